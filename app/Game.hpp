@@ -1,0 +1,14 @@
+// Runs the game: opens the store, builds the services and the engine, then drives a front end.
+#pragma once
+
+#include "app/Options.hpp"
+
+namespace app {
+
+inline constexpr const char* kOpeningScene = "Avvio";
+
+// Exit status: 0 normal end, 1 failed expectation, 2 script or start error, 3 store owned by another process.
+int run(const Options& options, bool developerBuild);
+int main(int argc, char** argv, bool developerBuild);
+
+}  // namespace app

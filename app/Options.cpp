@@ -1,0 +1,40 @@
+#include "app/Options.hpp"
+
+namespace app {
+
+const char* usage() {
+    return "usage: incroci [--headless] [--store PATH] [--script FILE|-] [--scene NAME] [--data DIR] [--puzzles DIR]\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    o.dataDir = INCROCI_DATA_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--store") { if (!value(o.store)) return std::nullopt; }
+        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
+        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+        else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
+        else if (a == "--puzzles") { if (!value(o.puzzlesDir)) return std::nullopt; }
+        else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.script.empty()) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

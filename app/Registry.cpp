@@ -1,0 +1,17 @@
+#include "app/Registry.hpp"
+
+#include "board/Behaviours.hpp"
+#include "core/Behaviours.hpp"
+#include "economy/Behaviours.hpp"
+
+namespace app {
+
+engine::BehaviourRegistry gameRegistry() {
+    engine::BehaviourRegistry r;
+    core::registerBehaviours(r);
+    board::registerBehaviours(r);
+    economy::registerBehaviours(r);
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "board/Behaviours.hpp"
+
+#include "board/Game.hpp"
+#include "board/GestoreCaselle.hpp"
+#include "board/GestoreFrasi.hpp"
+#include "board/Messaggero.hpp"
+#include "board/TogliTrattino.hpp"
+#include "board/VaiACapoText.hpp"
+
+namespace board {
+
+void registerBehaviours(engine::BehaviourRegistry& r) {
+    r.add(Game::Info());
+    r.add(TogliTrattino::Info());
+    r.add(GestoreCaselle::Info());
+    r.add(GestoreFrasi::Info());
+    r.add(VaiACapoText::Info());
+    r.add(Messaggero::Info());
+}
+
+}  // namespace board

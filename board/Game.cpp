@@ -1,0 +1,462 @@
+#include "board/Game.hpp"
+
+#include "board/GestoreCaselle.hpp"
+#include "board/GestoreFrasi.hpp"
+#include "core/Keys.hpp"
+#include "core/PuzzleWipe.hpp"
+#include "engine/Scene.hpp"
+
+#include <cmath>
+
+namespace board {
+
+namespace {
+
+const engine::Colour kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+const engine::Colour kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+void show(engine::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setLabel(engine::Object* o, const std::string& text) {
+    if (o) o->setText(text);
+}
+
+std::string replaceDashes(std::string s) {
+    for (size_t at = s.find("---"); at != std::string::npos; at = s.find("---", at + 1)) s.replace(at, 3, "\n");
+    return s;
+}
+
+// One field per widget of a cell, named by prefix and position, kept in the board's tables.
+void addCellFields(engine::ClassBuilder<Game>& builder) {
+    for (int i = 0; i < core::kCells; ++i) {
+        const std::string pos = core::positionOf(i);
+        for (auto [prefix, table] : {std::pair{'C', &Game::C}, std::pair{'B', &Game::B}, std::pair{'T', &Game::T}}) {
+            engine::FieldInfo f;
+            f.name = std::string(1, prefix) + pos;
+            f.type = engine::FieldType::ObjectRef;
+            f.get = [table, i](const engine::Behaviour& b) -> engine::FieldValue {
+                return (static_cast<const Game&>(b).*table)[i];
+            };
+            f.set = [table, i](engine::Behaviour& b, const engine::FieldValue& v) {
+                (static_cast<Game&>(b).*table)[i] = std::get<engine::Object*>(v);
+            };
+            builder.field(std::move(f));
+        }
+    }
+}
+
+}  // namespace
+
+const engine::ClassInfo& Game::Info() {
+    static const engine::ClassInfo info = [] {
+        engine::ClassBuilder<Game> b("Game");
+        addCellFields(b);
+        b.field("nCruciverba", &Game::nCruciverba)
+            .field("risultato", &Game::risultato)
+            .field("risultatoCorretto", &Game::risultatoCorretto)
+            .field("orizzontale", &Game::orizzontale)
+            .field("bottonePremuto", &Game::bottonePremuto)
+            .field("timer", &Game::timer)
+            .field("tempo", &Game::tempo)
+            .field("secondi", &Game::secondi)
+            .field("tempoPrecedente", &Game::tempoPrecedente)
+            .field("casellaRossaAttiva", &Game::casellaRossaAttiva)
+            .field("casellaRossaTempoDaAgg", &Game::casellaRossaTempoDaAgg)
+            .field("secondi2", &Game::secondi2)
+            .field("tempoCompleto", &Game::tempoCompleto)
+            .field("minuti", &Game::minuti)
+            .field("secondiText", &Game::secondiText)
+            .field("mostraCasellaRimanentiText", &Game::mostraCasellaRimanentiText)
+            .field("mostraCasellaRimanenti", &Game::mostraCasellaRimanenti)
+            .field("gameob", &Game::gameob)
+            .field("nessunaCasellaSelezionata", &Game::nessunaCasellaSelezionata)
+            .field("numeroMostraCasella", &Game::numeroMostraCasella)
+            .field("modalitaincorso", &Game::modalitaincorso)
+            .field("scenaincorso", &Game::scenaincorso)
+            .field("caselleNere", &Game::caselleNere)
+            .field("casellaNera", &Game::casellaNera)
+            .field("vittoria", &Game::vittoria)
+            .field("vittoriaBool", &Game::vittoriaBool)
+            .field("stella1", &Game::stella1)
+            .field("stella2", &Game::stella2)
+            .field("stella3", &Game::stella3)
+            .field("X2", &Game::X2)
+            .field("X3", &Game::X3)
+            .field("seconditextVittoria", &Game::seconditextVittoria)
+            .field("confermaMostraCasella", &Game::confermaMostraCasella)
+            .field("avvisMostraCasellaEsauriti", &Game::avvisMostraCasellaEsauriti)
+            .field("Shop", &Game::shopPanel)
+            .field("shopAperto", &Game::shopAperto)
+            .field("avvisoRisultatoFinale", &Game::avvisoRisultatoFinale)
+            .field("cambiatoDirezione", &Game::cambiatoDirezione)
+            .field("ABS", &Game::ABS)
+            .field("BBS", &Game::BBS)
+            .field("posizione", &Game::posizione)
+            .field("posizione2", &Game::posizione2)
+            .field("posizioneEs", &Game::posizioneEs)
+            .field("a", &Game::a)
+            .field("fraseText", &Game::fraseText)
+            .field("frase", &Game::frase);
+        b.op("CaricaPrefab", &Game::CaricaPrefab)
+            .op("BottoneGriglia", &Game::BottoneGriglia)
+            .op("SetTuttiGialli", &Game::SetTuttiGialli)
+            .op("DisattivaColore", &Game::DisattivaColore)
+            .op("SetOrizzontale", &Game::SetOrizzontale)
+            .op("SetVerticale", &Game::SetVerticale)
+            .op("test", &Game::test)
+            .op("BottoneScelta", &Game::BottoneScelta)
+            .op("GetRisultato", &Game::GetRisultato)
+            .op("GetRisultatoFinale", &Game::GetRisultatoFinale)
+            .op("ApriRisultatoFinale", &Game::ApriRisultatoFinale)
+            .op("ChiudiRisultatoFinale", &Game::ChiudiRisultatoFinale)
+            .op("CasellaRossa", &Game::CasellaRossa)
+            .op("ApriConfermaMostraCasella", &Game::ApriConfermaMostraCasella)
+            .op("ConfermaMostraCasellaSi", &Game::ConfermaMostraCasellaSi)
+            .op("ChiudiConfermaMostraCasella", &Game::ChiudiConfermaMostraCasella)
+            .op("MostraLetteraCasella", &Game::MostraLetteraCasella)
+            .op("ApriAvvisoMostraCasellaEsauriti", &Game::ApriAvvisoMostraCasellaEsauriti)
+            .op("ChiudiAvvisoMostraCasellaEsauriti", &Game::ChiudiAvvisoMostraCasellaEsauriti)
+            .op("ApriNessunaCasellaSelezionata", &Game::ApriNessunaCasellaSelezionata)
+            .op("ChiudiNessunaCasellaSelezionata", &Game::ChiudiNessunaCasellaSelezionata)
+            .op("ApriShop", &Game::ApriShop)
+            .op("ChiudiShop", &Game::ChiudiShop)
+            .op("AggiungiStelle", &Game::AggiungiStelle)
+            .op("SetLivelloCompletato", &Game::SetLivelloCompletato)
+            .op("SetTempoLivelloSvolto", &Game::SetTempoLivelloSvolto)
+            .op("CancellaDatiSingoloPuzzleIncorso", &Game::CancellaDatiSingoloPuzzleIncorso);
+        return b.build();
+    }();
+    return info;
+}
+
+std::string clockText(int seconds) { return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60); }
+
+int starTier(int seconds) {
+    if (seconds <= 300) return 3;
+    if (seconds <= 600) return 2;
+    return 1;
+}
+
+// ---- keys and cells
+
+std::string Game::mode() const { return scene().store().getText(core::keys::modalita); }
+std::string Game::size() const { return scene().store().getText(core::keys::dimensioneGriglia); }
+
+std::string Game::cellKey(const std::string& position) const {
+    return core::keys::cellKey(nCruciverba, mode(), size(), position);
+}
+
+std::string Game::clockKey() const { return core::keys::clockKey(nCruciverba, mode(), size()); }
+
+engine::Object* Game::overlay(const std::string& position) const {
+    const int i = core::cellIndex(position);
+    return i < 0 ? nullptr : C[i];
+}
+engine::Object* Game::button(const std::string& position) const {
+    const int i = core::cellIndex(position);
+    return i < 0 ? nullptr : B[i];
+}
+engine::Object* Game::label(const std::string& position) const {
+    const int i = core::cellIndex(position);
+    return i < 0 ? nullptr : T[i];
+}
+
+bool Game::isBlack(const std::string& position) const {
+    for (const auto& nera : caselleNere)
+        if (nera == position) return true;
+    return false;
+}
+
+// ---- start and restore
+
+void Game::Start() {
+    CaricaPrefab();
+    tempoPrecedente = static_cast<float>(scene().store().getInt(clockKey()));
+    mostraCasellaRimanenti = scene().store().getInt(core::keys::mostracasella);
+    setLabel(mostraCasellaRimanentiText, std::to_string(mostraCasellaRimanenti));
+    casellaRossaAttiva = false;
+}
+
+void Game::CaricaPrefab() {
+    const engine::Store& store = scene().store();
+    const std::string m = mode(), s = size();
+    for (int i = 0; i < core::kCells; ++i)
+        setLabel(T[i], store.getText(core::keys::cellKey(nCruciverba, m, s, core::positionOf(i)), "-"));
+}
+
+// ---- selection
+
+void Game::SetTuttiGialli() {
+    for (engine::Object* o : C)
+        if (o) o->colour = kYellow;
+}
+
+void Game::DisattivaColore() {
+    for (engine::Object* o : C) show(o, false);
+}
+
+void Game::BottoneGriglia(const std::string& x) {
+    SetTuttiGialli();
+    casellaRossaAttiva = false;
+    int matches = 0;
+    for (const auto& nera : caselleNere) {
+        if (nera == x) {
+            casellaNera = true;
+            DisattivaColore();
+            posizione.clear();
+            ++matches;
+        }
+    }
+    // One line for the whole black-cell walk: a line per entry floods the log on small grids.
+    scene().log().line("BottoneGriglia " + x + ": " + std::to_string(caselleNere.size()) + " black cells checked, " +
+                       std::to_string(matches) + " matched");
+    if (casellaNera) {
+        casellaNera = false;
+        return;
+    }
+    if (posizione != x || cambiatoDirezione) {
+        const int i = core::cellIndex(x);
+        if (i >= 0) {
+            DisattivaColore();
+            show(C[i], true);
+            show(overlay(core::nextCell(x, orizzontale)), true);
+            posizione = x;
+            const auto* frasi = B[i] ? B[i]->get<GestoreFrasi>() : nullptr;
+            frase = replaceDashes(frasi ? frasi->GetFrase() : "");
+            setLabel(fraseText, frase);
+        }
+        casellaNera = false;
+        cambiatoDirezione = false;
+        return;
+    }
+    orizzontale = !orizzontale;
+    cambiatoDirezione = true;
+    BottoneGriglia(posizione);
+}
+
+void Game::SetOrizzontale() { BottoneGriglia(posizione); }
+void Game::SetVerticale() { BottoneGriglia(posizione); }
+
+void Game::test() {
+    const std::string old = posizione;
+    posizione2 = posizione;
+    posizione.clear();
+    scene().log().line("--" + old);
+    if (old.size() >= 3) scene().log().line(std::string("char - ") + old[2]);
+}
+
+// ---- letter entry
+
+void Game::BottoneScelta(const std::string& x) {
+    if (!posizione.empty() && isBlack(posizione)) {
+        DisattivaColore();
+        posizione.clear();
+        return;
+    }
+    scene().log().line("BottoneScelta " + x);
+    if (!posizione.empty()) {
+        engine::Store& store = scene().store();
+        const std::string p = posizione;
+        if (x != "<-") {
+            store.setText(cellKey(p), x);
+            setLabel(label(p), x);
+            show(overlay(p), false);
+            if (orizzontale) BottoneGriglia(core::nextCell(p, true));
+            if (!orizzontale) BottoneGriglia(core::nextCell(p, false));
+        } else {
+            store.setText(cellKey(p), "");
+            engine::Object* t = label(p);
+            if (t && !t->text().empty()) {
+                t->setText("");
+            } else {
+                show(overlay(p), false);
+                if (orizzontale) {
+                    const std::string q = core::previousCell(p, true);
+                    setLabel(label(q), "");
+                    store.setText(cellKey(q), "");
+                    BottoneGriglia(q);
+                }
+                if (!orizzontale) {
+                    const std::string q = core::previousCell(p, false);
+                    setLabel(label(q), "");
+                    store.setText(cellKey(q), "");
+                    BottoneGriglia(q);
+                }
+            }
+        }
+    }
+    frase.clear();
+    setLabel(fraseText, "");
+}
+
+// ---- check and error marks
+
+void Game::GetRisultato() {
+    risultato.clear();
+    for (engine::Object* t : T)
+        if (t && t->text() != "-") risultato += t->text();
+}
+
+void Game::GetRisultatoFinale() {
+    if (risultato != risultatoCorretto) {
+        ApriRisultatoFinale();
+        setLabel(fraseText, "Ci sono errori!");
+        return;
+    }
+    completion();
+}
+
+void Game::ApriRisultatoFinale() {
+    show(avvisoRisultatoFinale, true);
+    casellaRossaAttiva = true;
+}
+
+void Game::ChiudiRisultatoFinale() { show(avvisoRisultatoFinale, false); }
+
+void Game::CasellaRossa() {
+    tempo += scene().frameTime() + 50.0f;
+    refreshClock();
+    size_t k = 0;
+    for (int i = 0; i < core::kCells; ++i) {
+        engine::Object* t = T[i];
+        if (!t || t->text() == "-") continue;
+        if (k >= risultatoCorretto.size()) break;  // the solution is shorter than the grid: no more to compare
+        if (t->text() != std::string(1, risultatoCorretto[k]) && C[i]) {
+            C[i]->setActive(true);
+            C[i]->colour = kRed;
+        }
+        ++k;
+    }
+}
+
+// ---- reveal hint
+
+void Game::ApriConfermaMostraCasella() {
+    const int count = scene().store().getInt(core::keys::mostracasella);
+    if (posizione.empty()) ApriNessunaCasellaSelezionata();
+    else if (count <= 0) ApriAvvisoMostraCasellaEsauriti();
+    else show(confermaMostraCasella, true);
+    setLabel(numeroMostraCasella, std::to_string(count));
+}
+
+void Game::ConfermaMostraCasellaSi() {
+    MostraLetteraCasella();
+    ChiudiConfermaMostraCasella();
+}
+
+void Game::ChiudiConfermaMostraCasella() { show(confermaMostraCasella, false); }
+
+void Game::MostraLetteraCasella() {
+    engine::Store& store = scene().store();
+    const int i = core::cellIndex(posizione);
+    const int count = store.getInt(core::keys::mostracasella);
+    // Spend a bonus only when it reveals a letter.
+    if (i < 0 || count <= 0) return;
+    store.setInt(core::keys::mostracasella, count - 1);
+    mostraCasellaRimanenti = store.getInt(core::keys::mostracasella);
+    const auto* caselle = B[i] ? B[i]->get<GestoreCaselle>() : nullptr;
+    BottoneScelta(caselle ? caselle->GetLetteraCasella() : "");
+}
+
+void Game::ApriAvvisoMostraCasellaEsauriti() { show(avvisMostraCasellaEsauriti, true); }
+void Game::ChiudiAvvisoMostraCasellaEsauriti() { show(avvisMostraCasellaEsauriti, false); }
+void Game::ApriNessunaCasellaSelezionata() { show(nessunaCasellaSelezionata, true); }
+void Game::ChiudiNessunaCasellaSelezionata() { show(nessunaCasellaSelezionata, false); }
+
+// ---- clock
+
+void Game::Update() {
+    if (services().developerBuild && services().keyboard.wentDown("p")) test();
+    if (!vittoriaBool && !shopAperto && !casellaRossaAttiva) {
+        tempo += scene().frameTime();
+        refreshClock();
+    }
+    mostraCasellaRimanenti = scene().store().getInt(core::keys::mostracasella);
+    setLabel(mostraCasellaRimanentiText, std::to_string(mostraCasellaRimanenti));
+}
+
+void Game::refreshClock() {
+    secondi = std::floor(tempo) + std::floor(tempoPrecedente);
+    const int total = static_cast<int>(secondi);
+    scene().store().setInt(clockKey(), total);
+    minuti = total / 60;
+    secondi2 = total % 60;
+    tempoCompleto = clockText(total);
+    setLabel(secondiText, tempoCompleto);
+}
+
+// ---- shop over the board
+
+void Game::ApriShop() {
+    show(shopPanel, true);
+    show(gameob, false);
+    ChiudiAvvisoMostraCasellaEsauriti();
+    shopAperto = true;
+}
+
+void Game::ChiudiShop() {
+    show(shopPanel, false);
+    show(gameob, true);
+    shopAperto = false;
+}
+
+// ---- completion
+
+void Game::AggiungiStelle(int n) {
+    engine::Store& store = scene().store();
+    store.setInt(core::keys::stelle, store.getInt(core::keys::stelle) + n);
+}
+
+void Game::SetLivelloCompletato() { scene().store().setText(scenaincorso, "1"); }
+
+void Game::SetTempoLivelloSvolto() {
+    engine::Store& store = scene().store();
+    const int s = static_cast<int>(secondi);
+    const int record = store.getInt(core::keys::tempoSvoltoRecord);
+    if (record > s || record == 0) store.setInt(core::keys::tempoSvoltoRecord, s);
+    store.setInt(core::keys::tempoSvolto(scenaincorso), s);
+    store.setInt(core::keys::tempoSvoltoFatto(scenaincorso), 1);
+    store.setInt(core::keys::fattoFlag(nCruciverba, mode(), size()), 1);
+}
+
+void Game::CancellaDatiSingoloPuzzleIncorso() { core::wipeCellKeys(scene().store(), nCruciverba, mode(), size()); }
+
+void Game::completion() {
+    engine::Store& store = scene().store();
+    SetLivelloCompletato();
+    SetTempoLivelloSvolto();
+    show(vittoria, true);
+    vittoriaBool = true;
+    setLabel(seconditextVittoria, tempoCompleto + " minuti");
+    CancellaDatiSingoloPuzzleIncorso();
+    store.setText(core::keys::boolPartitaincorso(mode(), size()), "0");
+    store.setInt(clockKey(), 0);
+
+    const int tier = starTier(static_cast<int>(secondi));
+    show(stella1, true);
+    if (tier >= 2) show(stella2, true);
+    if (tier >= 3) show(stella3, true);
+
+    const std::string s = size();
+    int multiplier = 0;
+    if (s == "5x5" || s == core::keys::modeAvventura) multiplier = 1;
+    else if (s == "10x10") multiplier = 2;
+    else if (s == "15x15") multiplier = 3;
+    if (multiplier == 0) return;  // an unknown size pays nothing
+    AggiungiStelle(tier * multiplier);
+    store.setInt(core::keys::nPartiteCompletate, store.getInt(core::keys::nPartiteCompletate) + 1);
+    if (s == core::keys::modeAvventura) {
+        store.setInt(core::keys::nPartiteCompletateAvventura, store.getInt(core::keys::nPartiteCompletateAvventura) + 1);
+        return;
+    }
+    if (s == "10x10") show(X2, true);
+    if (s == "15x15") show(X3, true);
+    if (tier == 3) {
+        const std::string dafare = core::keys::classicaDafare(s);
+        store.setInt(dafare, store.getInt(dafare) + 1);
+    }
+}
+
+}  // namespace board

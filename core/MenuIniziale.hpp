@@ -1,0 +1,28 @@
+// The opening scene's start-up: name panel for three seconds, counter repair, first-run values.
+#pragma once
+
+#include "engine/Behaviour.hpp"
+#include "engine/Object.hpp"
+#include "engine/Store.hpp"
+
+namespace core {
+
+class MenuIniziale : public engine::Behaviour {
+    INCROCI_BEHAVIOUR(MenuIniziale)
+
+public:
+    void Start() override;
+    void Update() override;
+
+    float tempo = 0;
+    int secondi = 0;
+    engine::Object* myName = nullptr;
+
+private:
+    void advanceClock();
+};
+
+// Writes every first-run value; used once per installation.
+void writeFirstRunValues(engine::Store& store);
+
+}  // namespace core

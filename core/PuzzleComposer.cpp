@@ -1,0 +1,110 @@
+#include "core/PuzzleComposer.hpp"
+
+#include "core/Keys.hpp"
+#include "engine/SceneLoader.hpp"
+
+#include <map>
+
+namespace core {
+
+namespace {
+
+struct Composer {
+    engine::Scene& scene;
+    const std::string& file;
+
+    engine::Object& object(const std::string& name) {
+        engine::Object* o = scene.find(name);
+        if (!o) throw engine::LoadError(file, name, "", "the board template has no such object");
+        return *o;
+    }
+
+    void set(engine::Object& o, const std::string& cls, const std::string& field, engine::FieldValue v) {
+        engine::Behaviour* b = o.behaviour(cls);
+        if (!b) throw engine::LoadError(file, o.name, field, "the board template puts no " + cls + " here");
+        const engine::FieldInfo* f = b->classInfo().field(field);
+        if (!f) throw engine::LoadError(file, o.name, field, cls + " has no such field");
+        f->set(*b, v);
+    }
+};
+
+}  // namespace
+
+std::string cellPosition(int col, int row) { return std::to_string(col) + "x" + std::to_string(row); }
+
+std::string cellClue(const std::string& across, const std::string& down) {
+    if (!across.empty() && !down.empty()) return "Orizzontale: " + across + "---Verticale: " + down;
+    if (!across.empty()) return "Orizzontale: " + across;
+    if (!down.empty()) return "Verticale: " + down;
+    return "";
+}
+
+void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleEntry& entry) {
+    Composer c{scene, puzzle.file};
+    if (puzzle.width > kBoardSize || puzzle.height > kBoardSize || puzzle.width < 1 || puzzle.height < 1)
+        throw engine::LoadError(puzzle.file, "", "dimensions", "a puzzle fits in 15 by 15 cells");
+
+    // Clue of each white cell: the words through it.
+    std::map<std::pair<int, int>, std::string> acrossOf, downOf;
+    for (const IpuzWord& w : wordsOf(puzzle)) {
+        for (int i = 0; i < w.length; ++i) {
+            const int col = w.across ? w.col + i : w.col;
+            const int row = w.across ? w.row : w.row + i;
+            (w.across ? acrossOf : downOf)[{col, row}] = w.clue;
+        }
+    }
+
+    const engine::Rect area = c.object("griglia").rect;
+    const int span = std::max(puzzle.width, puzzle.height);
+    const float cell = area.w / static_cast<float>(span);
+    const float line = span >= 15 ? 1.5f : 2.0f;  // the dark line between cells
+
+    std::vector<std::string> nere;
+    std::string solution;
+    for (int row = 1; row <= kBoardSize; ++row) {
+        for (int col = 1; col <= kBoardSize; ++col) {
+            const std::string pos = cellPosition(col, row);
+            engine::Object& b = c.object("B" + pos);
+            engine::Object& o = c.object("C" + pos);
+            engine::Object& t = c.object("T" + pos);
+            engine::Object& n = c.object("N" + pos);
+            const bool inside = col <= puzzle.width && row <= puzzle.height;
+            if (!inside) {
+                for (engine::Object* x : {&b, &o, &t, &n}) x->setActive(false);
+                nere.push_back(pos);
+                continue;
+            }
+            const engine::Rect r{area.x + (col - 1) * cell + line / 2, area.y + (row - 1) * cell + line / 2,
+                                 cell - line, cell - line};
+            b.rect = o.rect = t.rect = r;
+            n.rect = {r.x + cell * 0.06f, r.y + cell * 0.02f, cell * 0.5f, cell * 0.3f};
+            if (n.label) n.label->fontSize = cell * 0.24f;
+            if (t.label) t.label->fontSize = cell * 0.6f;
+            const int ci = col - 1, ri = row - 1;
+            if (puzzle.isBlock(ci, ri)) {
+                nere.push_back(pos);
+                b.colour = {0.22f, 0.22f, 0.25f, 1.0f};
+                t.setActive(false);
+                n.setActive(false);
+                continue;
+            }
+            const std::string& letter = puzzle.letter(ci, ri);
+            solution += letter;
+            c.set(b, "GestoreCaselle", "casella", letter);
+            c.set(b, "GestoreFrasi", "fraseG", cellClue(acrossOf[{ci, ri}], downOf[{ci, ri}]));
+            c.set(t, "TogliTrattino", "casellaDiGioco", true);
+            const int number = puzzle.numbers[ri * puzzle.width + ci];
+            n.setText(number > 0 ? std::to_string(number) : "");
+        }
+    }
+
+    engine::Object& board = c.object("Board");
+    c.set(board, "Game", "nCruciverba", entry.nCruciverba);
+    c.set(board, "Game", "risultatoCorretto", solution);
+    c.set(board, "Game", "caselleNere", nere);
+    c.set(board, "Game", "scenaincorso", entry.scenaincorso);
+    const bool adventure = entry.scenaincorso.rfind("livello", 0) == 0;
+    c.set(board, "Game", "modalitaincorso", adventure ? keys::modeAvventura : keys::modeClassica);
+}
+
+}  // namespace core

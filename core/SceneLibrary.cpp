@@ -1,0 +1,67 @@
+#include "core/SceneLibrary.hpp"
+
+#include "core/Ipuz.hpp"
+#include "core/PuzzleComposer.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace core {
+
+namespace fs = std::filesystem;
+
+bool isSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '-' && c != '_') return false;
+    return true;
+}
+
+SceneLibrary::SceneLibrary(std::string dataDir, const engine::BehaviourRegistry& registry, std::string puzzlesDir)
+    : dataDir_(std::move(dataDir)), puzzlesDir_(puzzlesDir.empty() ? dataDir_ + "/puzzles" : std::move(puzzlesDir)),
+      loader_(registry) {
+    const std::string indexPath = puzzlesDir_ + "/index.json";
+    if (!fs::exists(indexPath)) return;
+    const nlohmann::json index = engine::readJsonFile(indexPath);
+    if (!index.contains("puzzles") || !index["puzzles"].is_array())
+        throw engine::LoadError(indexPath, "", "puzzles", "expected a list of puzzles");
+    for (const auto& p : index["puzzles"]) {
+        PuzzleEntry e;
+        try {
+            e.scene = p.at("scene").get<std::string>();
+            e.file = p.at("file").get<std::string>();
+            e.nCruciverba = p.at("nCruciverba").get<std::string>();
+            e.scenaincorso = p.at("scenaincorso").get<std::string>();
+        } catch (const nlohmann::json::exception& ex) {
+            throw engine::LoadError(indexPath, p.value("scene", ""), "", std::string("bad puzzle entry: ") + ex.what());
+        }
+        if (!isSceneName(e.scene)) throw engine::LoadError(indexPath, e.scene, "scene", "not a valid scene name");
+        if (e.file.find("..") != std::string::npos || e.file.find('/') == 0)
+            throw engine::LoadError(indexPath, e.scene, "file", "puzzle files live under data/puzzles/");
+        puzzles_[e.scene] = e;
+    }
+}
+
+std::unique_ptr<engine::Scene> SceneLibrary::load(const std::string& name, engine::Services& services) {
+    if (!isSceneName(name)) return nullptr;
+    if (auto it = puzzles_.find(name); it != puzzles_.end()) {
+        const PuzzleEntry& entry = it->second;
+        const std::string templatePath = dataDir_ + "/scenes/templates/board.json";
+        auto scene = loader_.loadFile(templatePath, name, services);
+        IpuzPuzzle puzzle;
+        const std::string puzzlePath = puzzlesDir_ + "/" + entry.file;
+        try {
+            puzzle = loadIpuz(puzzlePath);
+        } catch (const IpuzError& e) {
+            throw engine::LoadError(puzzlePath, "", "", e.what());
+        }
+        composePuzzle(*scene, puzzle, entry);
+        return scene;
+    }
+    const std::string path = dataDir_ + "/scenes/" + name + ".json";
+    if (!fs::exists(path)) return nullptr;
+    return loader_.loadFile(path, name, services);
+}
+
+}  // namespace core

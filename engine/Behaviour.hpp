@@ -1,0 +1,40 @@
+// Base of every behaviour: attached to one object of one scene, with an optional Start and Update.
+#pragma once
+
+#include "engine/Reflection.hpp"
+
+namespace engine {
+
+class Scene;
+struct Object;
+struct Services;
+
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    virtual const ClassInfo& classInfo() const = 0;
+    // Runs once, when the behaviour is new to a running scene, before any Update of that scene.
+    virtual void Start() {}
+    // Runs on every frame, in scene order.
+    virtual void Update() {}
+
+    Object& object() const { return *object_; }
+    Scene& scene() const { return *scene_; }
+    Services& services() const;
+
+private:
+    friend class Scene;
+    Object* object_ = nullptr;
+    Scene* scene_ = nullptr;
+    bool started_ = false;
+    bool removed_ = false;
+};
+
+// Declares the class table of a behaviour; define Info() in the .cpp with a ClassBuilder.
+#define INCROCI_BEHAVIOUR(Class)                                            \
+public:                                                                     \
+    static constexpr const char* kClassName = #Class;                       \
+    static const ::engine::ClassInfo& Info();                               \
+    const ::engine::ClassInfo& classInfo() const override { return Info(); }
+
+}  // namespace engine

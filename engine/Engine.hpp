@@ -1,0 +1,70 @@
+// The frame loop: input, Start, Update, timed waits, scene change, store commit, in that order.
+#pragma once
+
+#include "engine/Scene.hpp"
+#include "engine/Services.hpp"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Where scenes come from; the game decides which names are scenes.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    // Null when the name is not a scene of the game; throws LoadError when the scene is broken.
+    virtual std::unique_ptr<Scene> load(const std::string& name, Services& services) = 0;
+};
+
+struct InputEvent {
+    enum class Kind { Tap, Key, Text, Call };
+    Kind kind = Kind::Tap;
+    std::string object;  // Tap, Text: the object; Call: the object carrying the behaviour (may be empty)
+    std::string text;    // Key: the key name; Text: the typed text
+    std::string className;
+    std::string operation;
+    Argument argument;
+
+    static InputEvent tap(std::string object) { return {Kind::Tap, std::move(object), {}, {}, {}, {}}; }
+    static InputEvent key(std::string name) { return {Kind::Key, {}, std::move(name), {}, {}, {}}; }
+    static InputEvent typed(std::string object, std::string text) {
+        return {Kind::Text, std::move(object), std::move(text), {}, {}, {}};
+    }
+    static InputEvent call(std::string object, std::string cls, std::string op, Argument arg) {
+        return {Kind::Call, std::move(object), {}, std::move(cls), std::move(op), std::move(arg)};
+    }
+};
+
+class Engine {
+public:
+    Engine(Services& services, SceneSource& source) : services_(services), source_(source) {}
+
+    // Loads the first scene; nothing runs until the first frame. False, with the reason, when it fails.
+    bool start(const std::string& name, std::string& error);
+    void queue(InputEvent event) { input_.push_back(std::move(event)); }
+    void frame(float dt);
+
+    Scene* scene() const { return scene_.get(); }
+    Services& services() const { return services_; }
+    // Changes every time another scene replaces the running one.
+    unsigned sceneGeneration() const { return generation_; }
+
+private:
+    void handle(const InputEvent& e);
+    void switchScene(const std::string& name);
+
+    Services& services_;
+    SceneSource& source_;
+    std::unique_ptr<Scene> scene_;
+    std::deque<InputEvent> input_;
+    unsigned generation_ = 0;
+};
+
+// The topmost shown button under a point, if it is tappable; blocking images stop the search.
+Object* tappableAt(const Scene& scene, float x, float y);
+// The shown, tappable buttons bound to an operation (with that text or integer argument when given).
+std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& operation, const std::string* argument);
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/Scene.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Services& Behaviour::services() const { return scene_->services(); }
+
+Scene::Scene(std::string name, Services& services) : name_(std::move(name)), services_(&services) {}
+
+Scene::~Scene() = default;
+
+Object& Scene::addObject(const std::string& name, Object* parent) {
+    auto obj = std::make_unique<Object>();
+    obj->name = name;
+    obj->parent = parent;
+    Object& ref = *obj;
+    if (parent) parent->children.push_back(&ref);
+    objects_.push_back(std::move(obj));
+    byName_[name] = &ref;
+    return ref;
+}
+
+Object* Scene::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Behaviour& Scene::attach(Object& object, std::unique_ptr<Behaviour> behaviour) {
+    behaviour->object_ = &object;
+    behaviour->scene_ = this;
+    object.behaviours.push_back(behaviour.get());
+    behaviours_.push_back(std::move(behaviour));
+    return *behaviours_.back();
+}
+
+void Scene::detach(Behaviour& behaviour) {
+    behaviour.removed_ = true;
+    anyRemoved_ = true;
+    auto& list = behaviour.object_->behaviours;
+    list.erase(std::remove(list.begin(), list.end(), &behaviour), list.end());
+}
+
+Behaviour* Scene::findBehaviour(const std::string& className, const std::string& objectName) const {
+    if (!objectName.empty()) {
+        Object* o = find(objectName);
+        return o ? o->behaviour(className) : nullptr;
+    }
+    for (const auto& b : behaviours_)
+        if (!b->removed_ && b->classInfo().name == className) return b.get();
+    return nullptr;
+}
+
+void Scene::after(float seconds, std::function<void()> fn) {
+    waits_.push_back({services_->gameTime + seconds, std::move(fn)});
+}
+
+void Scene::runStarts() {
+    // A Start may attach more behaviours; they start in the same frame, still before any Update.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i].get();
+        if (b->started_ || b->removed_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    sweepRemoved();
+}
+
+void Scene::runUpdates() {
+    const size_t count = behaviours_.size();  // behaviours attached now wait for their Start
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i].get();
+        if (b->started_ && !b->removed_) b->Update();
+    }
+    sweepRemoved();
+}
+
+void Scene::runDueWaits() {
+    const double now = services_->gameTime;
+    std::vector<Wait> due;
+    for (auto it = waits_.begin(); it != waits_.end();) {
+        if (it->due <= now) {
+            due.push_back(std::move(*it));
+            it = waits_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& w : due) w.fn();
+    sweepRemoved();
+}
+
+void Scene::press(Object& button) {
+    if (!button.button) return;
+    const auto bindings = button.button->bindings;  // a binding may change the button
+    for (const Binding& b : bindings) {
+        Behaviour* target = findBehaviour(b.behaviourClass, b.target);
+        if (!target) {
+            log().line("scene " + name_ + ": button " + button.name + " is bound to " + b.behaviourClass +
+                       "." + b.operation + " but no such behaviour is in the scene");
+            continue;
+        }
+        call(*target, b.operation, b.argument);
+    }
+}
+
+bool Scene::call(Behaviour& target, const std::string& operation, const Argument& argument) {
+    const ClassInfo& info = target.classInfo();
+    const OperationInfo* op = info.operation(operation);
+    if (!op) {
+        log().line("scene " + name_ + ": " + info.name + " has no operation " + operation);
+        return false;
+    }
+    Object* objectArg = nullptr;
+    if (op->argType == ArgType::Object) {
+        objectArg = find(argument.text);
+        if (!objectArg) {
+            log().line("scene " + name_ + ": " + info.name + "." + operation + " names missing object '" +
+                       argument.text + "'");
+            return false;
+        }
+    }
+    op->call(target, argument, objectArg);
+    return true;
+}
+
+void Scene::sweepRemoved() {
+    if (!anyRemoved_) return;
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                     [](const std::unique_ptr<Behaviour>& b) { return b->removed_; }),
+                      behaviours_.end());
+    anyRemoved_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// A running scene: its object tree, its behaviours in scene order, and its timed waits.
+#pragma once
+
+#include "engine/Behaviour.hpp"
+#include "engine/Object.hpp"
+#include "engine/Services.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scene {
+public:
+    Scene(std::string name, Services& services);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Services& services() const { return *services_; }
+    Store& store() const { return *services_->store; }
+    Log& log() const { return *services_->log; }
+    float frameTime() const { return services_->frameTime; }
+
+    // Objects in tree order (parents before children, siblings in file order).
+    Object& addObject(const std::string& name, Object* parent);
+    Object* find(const std::string& name) const;
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+    Behaviour& attach(Object& object, std::unique_ptr<Behaviour> behaviour);
+    // Taken out at the end of the current frame step, so running loops stay valid.
+    void detach(Behaviour& behaviour);
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    // The behaviour of a class on a named object, or the first of that class in scene order.
+    Behaviour* findBehaviour(const std::string& className, const std::string& objectName = "") const;
+    template <class T>
+    T* find() const {
+        for (auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+
+    // A scene change takes effect at the end of the frame.
+    void loadScene(const std::string& name) { requestedScene_ = name; }
+    const std::string& requestedScene() const { return requestedScene_; }
+    void clearRequestedScene() { requestedScene_.clear(); }
+
+    // Runs fn after the given seconds of game time, in the frame loop.
+    void after(float seconds, std::function<void()> fn);
+
+    // Frame steps, called by the engine in this order.
+    void runStarts();
+    void runUpdates();
+    void runDueWaits();
+
+    // Runs the bindings of a button, in order.
+    void press(Object& button);
+    // Calls an operation on a behaviour; false (and a log line) when the operation or argument is wrong.
+    bool call(Behaviour& target, const std::string& operation, const Argument& argument);
+
+    // Frees behaviours detached during the last step.
+    void sweepRemoved();
+
+private:
+
+    std::string name_;
+    Services* services_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::unordered_map<std::string, Object*> byName_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    struct Wait {
+        double due;
+        std::function<void()> fn;
+    };
+    std::vector<Wait> waits_;
+    std::string requestedScene_;
+    bool anyRemoved_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// The saved-state store as behaviours see it: integers and texts by key, written back at once.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    // An absent key, or a key that holds a text, reads 0.
+    virtual int getInt(const std::string& key) const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    // An absent key, or a key that holds an integer, reads the default.
+    virtual std::string getText(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual void setText(const std::string& key, const std::string& value) = 0;
+    virtual bool has(const std::string& key) const = 0;
+    virtual void deleteAll() = 0;
+
+    // End of frame: make this frame's changes durable without waiting for the disk.
+    virtual void commit() = 0;
+    // Pause or quit: everything committed and folded into the main file.
+    virtual void checkpoint() { commit(); }
+};
+
+}  // namespace engine

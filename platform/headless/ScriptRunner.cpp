@@ -1,0 +1,336 @@
+#include "platform/headless/ScriptRunner.hpp"
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace headless {
+
+namespace {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ExpectFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Splits off the first word; the rest keeps its spaces.
+std::string word(std::string& rest) {
+    size_t sp = rest.find(' ');
+    std::string w = rest.substr(0, sp);
+    rest = sp == std::string::npos ? std::string() : rest.substr(sp + 1);
+    return w;
+}
+
+bool parseInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    size_t used = 0;
+    try {
+        out = std::stoi(s, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == s.size();
+}
+
+bool parseFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    size_t used = 0;
+    try {
+        out = std::stof(s, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == s.size() && out >= 0;
+}
+
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+std::string unescapeScriptText(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::string escapeScriptText(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+std::string formatField(const engine::FieldValue& v) {
+    struct Visitor {
+        std::string operator()(int i) const { return std::to_string(i); }
+        std::string operator()(float f) const {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(f));
+            return buf;
+        }
+        std::string operator()(bool b) const { return flag(b); }
+        std::string operator()(const std::string& s) const { return escapeScriptText(s); }
+        std::string operator()(const std::vector<std::string>& list) const {
+            std::string out;
+            for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + escapeScriptText(list[i]);
+            return out;
+        }
+        std::string operator()(engine::Object* o) const { return o ? o->name : ""; }
+        std::string operator()(engine::Behaviour* b) const { return b ? b->object().name : ""; }
+    };
+    return std::visit(Visitor{}, v);
+}
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, MemoryLog& log, ScriptedAdverts* adverts, std::ostream& out,
+                           std::ostream& err, ScriptHooks hooks)
+    : engine_(engine), log_(log), adverts_(adverts), out_(out), err_(err), hooks_(std::move(hooks)) {
+    if (!hooks_.frame) hooks_.frame = [this](float dt) { engine_.frame(dt); };
+}
+
+void ScriptRunner::error(const std::string& message) { throw ScriptError(message); }
+
+engine::Scene& ScriptRunner::scene() {
+    if (!engine_.scene()) error("no scene is running: the script must begin with 'start SCENE'");
+    return *engine_.scene();
+}
+
+int ScriptRunner::run(std::istream& script) {
+    std::string line;
+    lineNumber_ = 0;
+    while (std::getline(script, line)) {
+        ++lineNumber_;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        try {
+            execute(line);
+        } catch (const ExpectFailed& e) {
+            err_ << "line " << lineNumber_ << ": " << e.what() << '\n';
+            out_.flush();
+            return 1;
+        } catch (const ScriptError& e) {
+            err_ << "line " << lineNumber_ << ": " << e.what() << '\n';
+            out_.flush();
+            return 2;
+        }
+    }
+    out_.flush();
+    return 0;
+}
+
+void ScriptRunner::runFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) hooks_.frame(dt);
+}
+
+void ScriptRunner::execute(const std::string& line) {
+    std::string rest = line;
+    const std::string cmd = word(rest);
+
+    if (cmd == "start") {
+        if (rest.empty()) error("start needs a scene name");
+        std::string why;
+        if (!engine_.start(rest, why)) error("cannot start scene: " + why);
+        return;
+    }
+    if (cmd == "frame" || cmd == "frames") {
+        int n = 1;
+        if (cmd == "frames" && !parseInt(word(rest), n)) error("frames needs a count");
+        float dt = 1.0f / 60.0f;
+        if (!rest.empty() && !parseFloat(word(rest), dt)) error("the frame duration must be a number of seconds");
+        scene();
+        runFrames(n, dt);
+        return;
+    }
+    if (cmd == "tap") {
+        engine::Object* o = scene().find(rest);
+        if (!o) error("no object named '" + rest + "'");
+        if (!o->button) error("'" + rest + "' is not a button");
+        if (!o->shown()) error("'" + rest + "' is not shown");
+        if (!o->button->tappable) error("'" + rest + "' is not tappable");
+        engine_.queue(engine::InputEvent::tap(rest));
+        return;
+    }
+    if (cmd == "press") {
+        std::string op = word(rest);
+        if (op.empty()) error("press needs an operation");
+        const std::string arg = unescapeScriptText(rest);
+        bool withArg = rest.size() > 0;
+        auto found = engine::buttonsBoundTo(scene(), op, withArg ? &arg : nullptr);
+        if (found.empty()) error("no shown, tappable button is bound to " + op + (withArg ? " " + arg : ""));
+        if (found.size() > 1) error("several buttons are bound to " + op + (withArg ? " " + arg : "") + ": " +
+                                    found[0]->name + ", " + found[1]->name);
+        engine_.queue(engine::InputEvent::tap(found[0]->name));
+        return;
+    }
+    if (cmd == "call") {
+        std::string target = word(rest);
+        std::string object;
+        if (size_t colon = target.find(':'); colon != std::string::npos) {
+            object = target.substr(0, colon);
+            target = target.substr(colon + 1);
+        }
+        size_t dot = target.find('.');
+        if (dot == std::string::npos) error("call needs CLASS.OPERATION");
+        const std::string cls = target.substr(0, dot), op = target.substr(dot + 1);
+        if (!object.empty() && !scene().find(object)) error("no object named '" + object + "'");
+        engine::Behaviour* b = scene().findBehaviour(cls, object);
+        if (!b) error("no behaviour " + cls + (object.empty() ? "" : " on '" + object + "'") + " in the scene");
+        const engine::OperationInfo* info = b->classInfo().operation(op);
+        if (!info) error(cls + " has no operation " + op);
+        engine::Argument arg;
+        switch (info->argType) {
+            case engine::ArgType::None:
+                if (!rest.empty()) error(cls + "." + op + " takes no argument");
+                break;
+            case engine::ArgType::Text: arg = engine::Argument::ofText(unescapeScriptText(rest)); break;
+            case engine::ArgType::Int: {
+                int n = 0;
+                if (!parseInt(rest, n)) error(cls + "." + op + " takes an integer");
+                arg = engine::Argument::ofInt(n);
+                break;
+            }
+            case engine::ArgType::Object:
+                if (!scene().find(rest)) error("no object named '" + rest + "'");
+                arg = engine::Argument::ofObject(rest);
+                break;
+        }
+        engine_.queue(engine::InputEvent::call(object, cls, op, arg));
+        return;
+    }
+    if (cmd == "key") {
+        if (rest.empty()) error("key needs a key name");
+        engine_.queue(engine::InputEvent::key(rest));
+        return;
+    }
+    if (cmd == "type") {
+        const std::string object = word(rest);
+        engine::Object* o = scene().find(object);
+        if (!o) error("no object named '" + object + "'");
+        if (!o->textField) error("'" + object + "' is not a text field");
+        engine_.queue(engine::InputEvent::typed(object, unescapeScriptText(rest)));
+        return;
+    }
+    if (cmd == "ad") {
+        if (!adverts_) error("this run has no scripted adverts");
+        if (!adverts_->videoOpen()) error("no video is being shown");
+        if (rest == "finished") adverts_->report(engine::AdResult::Finished);
+        else if (rest == "skipped") adverts_->report(engine::AdResult::Skipped);
+        else if (rest == "failed") adverts_->report(engine::AdResult::Failed);
+        else error("ad takes finished, skipped or failed");
+        return;
+    }
+    if (cmd == "set") {
+        const std::string type = word(rest);
+        const std::string key = word(rest);
+        if (key.empty()) error("set needs a key");
+        engine::Store& store = *engine_.services().store;
+        if (type == "int") {
+            int n = 0;
+            if (!parseInt(rest, n)) error("set int needs an integer value");
+            store.setInt(key, n);
+        } else if (type == "text") {
+            store.setText(key, unescapeScriptText(rest));
+        } else {
+            error("set takes int or text");
+        }
+        return;
+    }
+    if (cmd == "shot") {
+        if (rest.empty()) error("shot needs a file name");
+        if (!hooks_.shot) error("screenshots need the drawing front end, which this run does not have");
+        std::string why;
+        if (!hooks_.shot(rest, why)) error("cannot save the screenshot: " + why);
+        return;
+    }
+    if (cmd == "expect") {
+        std::string q = rest, expected;
+        size_t eq = rest.find(" = ");
+        if (eq != std::string::npos) {
+            q = rest.substr(0, eq);
+            expected = rest.substr(eq + 3);
+        } else if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, " =") == 0) {
+            q = rest.substr(0, rest.size() - 2);  // expects the empty text
+        } else {
+            error("expect needs QUERY = VALUE");
+        }
+        const std::string actual = query(q);
+        if (actual != expected)
+            throw ExpectFailed("expect " + q + ": expected '" + expected + "', got '" + actual + "'");
+        return;
+    }
+    out_ << query(line) << '\n';
+}
+
+std::string ScriptRunner::query(const std::string& command) {
+    std::string rest = command;
+    const std::string cmd = word(rest);
+    engine::Store& store = *engine_.services().store;
+
+    if (cmd == "get") {
+        const std::string type = word(rest);
+        if (rest.empty()) error("get needs a key");
+        if (type == "int") return std::to_string(store.getInt(rest));
+        if (type == "text") return escapeScriptText(store.getText(rest));
+        error("get takes int or text");
+    }
+    if (cmd == "has") {
+        if (rest.empty()) error("has needs a key");
+        return flag(store.has(rest));
+    }
+    if (cmd == "scene") return scene().name();
+    if (cmd == "log") {
+        std::string out;
+        for (const auto& l : log_.takeNew()) out += (out.empty() ? "" : "\n") + std::string("log: ") + l;
+        return out;
+    }
+    if (cmd == "field") {
+        std::string target = rest, object;
+        if (size_t colon = target.find(':'); colon != std::string::npos) {
+            object = target.substr(0, colon);
+            target = target.substr(colon + 1);
+        }
+        size_t dot = target.find('.');
+        if (dot == std::string::npos) error("field needs CLASS.FIELD");
+        const std::string cls = target.substr(0, dot), name = target.substr(dot + 1);
+        if (!object.empty() && !scene().find(object)) error("no object named '" + object + "'");
+        engine::Behaviour* b = scene().findBehaviour(cls, object);
+        if (!b) error("no behaviour " + cls + (object.empty() ? "" : " on '" + object + "'") + " in the scene");
+        const engine::FieldInfo* f = b->classInfo().field(name);
+        if (!f) error(cls + " has no field " + name);
+        return formatField(f->get(*b));
+    }
+    if (cmd == "label" || cmd == "shown" || cmd == "active" || cmd == "tappable" || cmd == "colour") {
+        engine::Object* o = scene().find(rest);
+        if (!o) error("no object named '" + rest + "'");
+        if (cmd == "label") {
+            if (o->label) return escapeScriptText(o->label->text);
+            if (o->textField) return escapeScriptText(o->textField->text);
+            error("'" + rest + "' has no label");
+        }
+        if (cmd == "shown") return flag(o->shown());
+        if (cmd == "active") return flag(o->active);
+        if (cmd == "tappable") {
+            if (!o->button) error("'" + rest + "' is not a button");
+            return flag(o->button->tappable);
+        }
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.3f %.3f %.3f %.3f", double(o->colour.r), double(o->colour.g),
+                      double(o->colour.b), double(o->colour.a));
+        return buf;
+    }
+    error("unknown command '" + cmd + "'");
+}
+
+}  // namespace headless

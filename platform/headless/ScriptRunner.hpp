@@ -1,0 +1,55 @@
+// Runs a play script against the engine: one command per line, queries printed, expectations checked.
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "platform/headless/MemoryLog.hpp"
+#include "platform/headless/ScriptedAdverts.hpp"
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace headless {
+
+struct ScriptHooks {
+    // Runs one frame of dt seconds; the windowed front end also presents it.
+    std::function<void(float dt)> frame;
+    // Saves a PNG of the screen; false with the reason when it cannot.
+    std::function<bool(const std::string& file, std::string& error)> shot;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(engine::Engine& engine, MemoryLog& log, ScriptedAdverts* adverts, std::ostream& out,
+                 std::ostream& err, ScriptHooks hooks = {});
+
+    // Exit status: 0 ran to the end, 1 an expectation failed, 2 a script error.
+    int run(std::istream& script);
+
+private:
+    struct Failure {
+        int status;
+        std::string message;
+    };
+    void execute(const std::string& line);
+    std::string query(const std::string& command);
+    void runFrames(int n, float dt);
+    engine::Scene& scene();
+    [[noreturn]] void error(const std::string& message);
+
+    engine::Engine& engine_;
+    MemoryLog& log_;
+    ScriptedAdverts* adverts_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ScriptHooks hooks_;
+    int lineNumber_ = 0;
+};
+
+// "\n" in a script text stands for a line break; printed texts write line breaks back as "\n".
+std::string unescapeScriptText(const std::string& s);
+std::string escapeScriptText(const std::string& s);
+std::string formatField(const engine::FieldValue& v);
+
+}  // namespace headless
