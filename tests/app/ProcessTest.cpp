@@ -1,0 +1,81 @@
+// The executables as processes: state survives between runs, a store has one owner at a time,
+// and the developer keys act only in the development build.
+#include "core/SqliteStore.hpp"
+#include "support/TestGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+const std::string kGame = std::string(INCROCI_BINARY_DIR) + "/incroci";
+const std::string kDevGame = std::string(INCROCI_BINARY_DIR) + "/incroci-dev";
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TEST(Process, ASecondRunSeesTheFirstRunsState) {
+    TempDir dir;
+    const std::string args = " --headless --store " + dir.file("s.db") + " --puzzles " INCROCI_FIXTURE_PUZZLES " --script -";
+    std::string out;
+    ASSERT_EQ(runProgram(kGame + args,
+                         "start Avvio\nframe\nset int stelle 7\nset text nome Chiara\nstart 1classica5x5\nframe\n"
+                         "tap B1x1\npress BottoneScelta Q\nframe\n",
+                         &out),
+              0)
+        << out;
+    ASSERT_EQ(runProgram(kGame + args,
+                         "start Avvio\nframe\nexpect get int stelle = 7\nexpect get text nome = Chiara\n"
+                         "expect get text 1classica5x51x1 = Q\nexpect get text posizioneMenu = MenuPrincipale\n",
+                         &out),
+              0)
+        << out;
+}
+
+TEST(Process, ASecondInstanceIsRefusedWithoutTouchingTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    core::SqliteStore owner(path, nullptr);
+    owner.setInt("stelle", 5);
+    owner.checkpoint();
+    const std::string before = slurp(path);
+    std::string out;
+    EXPECT_EQ(runProgram(kGame + " --headless --store " + path + " --script -", "start Avvio\nframe\nset int stelle 1\n", &out), 3);
+    EXPECT_NE(out.find(path), std::string::npos) << out;
+    EXPECT_EQ(slurp(path), before);
+    EXPECT_EQ(owner.getInt("stelle"), 5);
+}
+
+TEST(Process, DeveloperKeysActOnlyInTheDevelopmentBuild) {
+    const std::string script =
+        "set text modalita classica\nset text dimensioneGriglia 5x5\nstart 1classica5x5\nframe\n"
+        "tap B2x2\nframe\nkey p\nframe\nexpect field Game.posizione = \n";
+    for (const auto& [exe, status] : {std::pair{kDevGame, 0}, std::pair{kGame, 1}}) {
+        TempDir dir;
+        std::string out;
+        EXPECT_EQ(runProgram(exe + " --headless --store " + dir.file("s.db") + " --puzzles " INCROCI_FIXTURE_PUZZLES
+                                 " --script -",
+                             script, &out),
+                  status)
+            << exe << ": " << out;
+    }
+}
+
+TEST(Process, BadCommandLinesAreRefused) {
+    std::string out;
+    EXPECT_EQ(runProgram(kGame + " --headless", "", &out), 2);
+    EXPECT_NE(out.find("--script"), std::string::npos);
+    EXPECT_EQ(runProgram(kGame + " --volare", "", &out), 2);
+    EXPECT_NE(out.find("usage"), std::string::npos);
+}
+
+}  // namespace
