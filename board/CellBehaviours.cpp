@@ -3,6 +3,7 @@
 #include "board/GestoreFrasi.hpp"
 #include "board/Messaggero.hpp"
 #include "board/VaiACapoText.hpp"
+#include "core/LineBreaks.hpp"
 #include "engine/Object.hpp"
 
 namespace board {
@@ -30,10 +31,6 @@ const engine::ClassInfo& VaiACapoText::Info() {
     return info;
 }
 
-void VaiACapoText::Start() {
-    std::string s = object().text();
-    for (size_t at = s.find("---"); at != std::string::npos; at = s.find("---", at + 1)) s.replace(at, 3, "\n");
-    object().setText(s);
-}
+void VaiACapoText::Start() { object().setText(core::withLineBreaks(object().text())); }
 
 }  // namespace board

@@ -3,6 +3,7 @@
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
 #include "core/Keys.hpp"
+#include "core/LineBreaks.hpp"
 #include "core/PuzzleWipe.hpp"
 #include "engine/Scene.hpp"
 
@@ -21,11 +22,6 @@ void show(engine::Object* o, bool on) {
 
 void setLabel(engine::Object* o, const std::string& text) {
     if (o) o->setText(text);
-}
-
-std::string replaceDashes(std::string s) {
-    for (size_t at = s.find("---"); at != std::string::npos; at = s.find("---", at + 1)) s.replace(at, 3, "\n");
-    return s;
 }
 
 // One field per widget of a cell, named by prefix and position, kept in the board's tables.
@@ -224,7 +220,7 @@ void Game::BottoneGriglia(const std::string& x) {
             show(overlay(core::nextCell(x, orizzontale)), true);
             posizione = x;
             const auto* frasi = B[i] ? B[i]->get<GestoreFrasi>() : nullptr;
-            frase = replaceDashes(frasi ? frasi->GetFrase() : "");
+            frase = core::withLineBreaks(frasi ? frasi->GetFrase() : "");
             setLabel(fraseText, frase);
         }
         casellaNera = false;

@@ -53,8 +53,9 @@ TEST_F(BoardTest, StarsByTierAndSize) {
         EXPECT_EQ(t.game.object("X3").shown(), std::string(c.badge) == "X3") << what;
         const bool classic = std::string(c.size) == "5x5" || std::string(c.size) == "10x10" ||
                              std::string(c.size) == "15x15";
-        if (classic)
+        if (classic) {
             EXPECT_EQ(t.store().getInt(std::string("classica") + c.size + "dafare"), c.advances ? 3 : 2) << what;
+        }
         const bool paysAtAll = c.paid > 0;
         EXPECT_EQ(t.store().getInt("nPartiteCompletate"), paysAtAll ? 1 : 0) << what;
         EXPECT_EQ(t.store().getInt("nPartiteCompletateAvventura"), std::string(c.size) == "Avventura" ? 1 : 0) << what;
