@@ -1,0 +1,219 @@
+// The saved-state store at the frame rate: per-frame commit times, a frame that rewrites a whole grid,
+// opening a store, and the bytes an hour of play writes. Figures and goals are in docs/performance.md.
+#include "core/SqliteStore.hpp"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+const core::SqliteStoreOptions kNoThread{0ms};
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "incroci-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("bench/StoreBench: mkdtemp failed");
+        path_ = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+struct Spread {
+    double median = 0, p99 = 0, max = 0, total = 0;
+};
+
+Spread spreadOf(std::vector<double> samples) {
+    Spread s;
+    if (samples.empty()) return s;
+    std::sort(samples.begin(), samples.end());
+    std::size_t n = samples.size();
+    s.median = samples[n / 2];
+    s.p99 = samples[std::min(n - 1, static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(n))) - 1)];
+    s.max = samples.back();
+    for (double x : samples) s.total += x;
+    return s;
+}
+
+void report(benchmark::State& state, const std::string& prefix, const Spread& s) {
+    state.counters[prefix + "median_us"] = s.median;
+    state.counters[prefix + "p99_us"] = s.p99;
+    state.counters[prefix + "max_us"] = s.max;
+}
+
+std::string cellKey(int i) { return "Griglia_" + std::to_string(i / 15) + "_" + std::to_string(i % 15) + "_Lettera"; }
+
+// A store the size of a well-played game: grid letters as texts, progress as integers.
+void fill(engine::Store& store, int keys) {
+    for (int i = 0; i < keys; ++i) {
+        if (i % 2) store.setText(cellKey(i), std::string(1, static_cast<char>('A' + i % 26)));
+        else store.setInt("Progresso_Livello_" + std::to_string(i), i);
+    }
+    store.checkpoint();
+}
+
+long long writtenBytes() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "wchar:") return value;
+    return -1;
+}
+
+// One changed key a frame, 10,000 frames, with the background checkpoint running. Frames are paced at
+// 1 ms and the thread folds every 60 ms: the game's 60 frames per checkpoint, in a sixteenth of the time.
+void BM_CommitOneKeyPerFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchFolder folder;
+        core::SqliteStore store(folder.file("incroci.db"), nullptr, core::SqliteStoreOptions{60ms});
+        fill(store, 2000);
+        std::vector<double> times;
+        times.reserve(10000);
+        int carried = 0;
+        auto next = Clock::now();
+        for (int frame = 0; frame < 10000; ++frame) {
+            next += 1ms;
+            std::this_thread::sleep_until(next);
+            store.setInt("Orologio", frame);
+            auto start = Clock::now();
+            store.commit();
+            times.push_back(microseconds(Clock::now() - start));
+            if (store.uncommittedKeys() > 0) ++carried;
+        }
+        Spread s = spreadOf(times);
+        state.SetIterationTime(s.total / 1e6);
+        report(state, "", s);
+        state.counters["frames_carried_over"] = carried;
+        state.counters["frames_over_1ms"] =
+            static_cast<double>(std::count_if(times.begin(), times.end(), [](double us) { return us > 1000; }));
+    }
+}
+BENCHMARK(BM_CommitOneKeyPerFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void openRaw(const std::string& path, sqlite3** db) {
+    sqlite3_open(path.c_str(), db);
+    sqlite3_exec(*db,
+                 "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "PRAGMA wal_autocheckpoint=0;"
+                 "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+}
+
+// A frame that rewrites all 225 cells of a 15x15 grid: the store's one transaction against the same
+// 225 upserts each committed on its own.
+void BM_Frame225Keys(benchmark::State& state) {
+    constexpr int kFrames = 600;
+    for (auto _ : state) {
+        BenchFolder folder;
+        core::SqliteStore store(folder.file("incroci.db"), nullptr, kNoThread);
+        fill(store, 2000);
+        std::vector<double> together;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int cell = 0; cell < 225; ++cell)
+                store.setText(cellKey(cell), std::string(1, static_cast<char>('A' + (cell + frame) % 26)));
+            auto start = Clock::now();
+            store.commit();
+            together.push_back(microseconds(Clock::now() - start));
+            if (frame % 60 == 59) store.checkpoint();
+        }
+
+        sqlite3* db = nullptr;
+        openRaw(folder.file("autocommit.db"), &db);
+        sqlite3_stmt* upsert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           -1, &upsert, nullptr);
+        std::vector<std::string> keys;
+        for (int cell = 0; cell < 2000; ++cell) keys.push_back(cellKey(cell));
+        std::vector<double> alone;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            std::string letters[225];
+            for (int cell = 0; cell < 225; ++cell) letters[cell] = std::string(1, static_cast<char>('A' + (cell + frame) % 26));
+            auto start = Clock::now();
+            for (int cell = 0; cell < 225; ++cell) {
+                sqlite3_bind_text(upsert, 1, keys[cell].data(), static_cast<int>(keys[cell].size()), SQLITE_STATIC);
+                sqlite3_bind_text(upsert, 2, letters[cell].data(), 1, SQLITE_STATIC);
+                sqlite3_step(upsert);
+                sqlite3_reset(upsert);
+            }
+            alone.push_back(microseconds(Clock::now() - start));
+            if (frame % 60 == 59) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        }
+        sqlite3_finalize(upsert);
+        sqlite3_close(db);
+
+        Spread one = spreadOf(together), each = spreadOf(alone);
+        state.SetIterationTime(one.total / 1e6);
+        report(state, "", one);
+        report(state, "autocommit_", each);
+        state.counters["autocommit_over_one_transaction"] = each.median / one.median;
+    }
+}
+BENCHMARK(BM_Frame225Keys)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opening a store as the game does at start: lock, check, read every row into memory.
+void BM_OpenAndLoad(benchmark::State& state) {
+    BenchFolder folder;
+    std::string path = folder.file("incroci.db");
+    {
+        core::SqliteStore store(path, nullptr, kNoThread);
+        fill(store, static_cast<int>(state.range(0)));
+    }
+    for (auto _ : state) {
+        auto start = Clock::now();
+        auto store = std::make_unique<core::SqliteStore>(path, nullptr, kNoThread);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(store->has("Progresso_Livello_0"));
+    }
+    state.counters["keys"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenAndLoad)->Arg(500)->Arg(2000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One hour at 60 frames a second with a clock key that changes once a second; checkpoint() every 60
+// frames stands for the background thread. Counts every byte the process hands to write().
+void BM_HourOfPlayBytesWritten(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchFolder folder;
+        core::SqliteStore store(folder.file("incroci.db"), nullptr, kNoThread);
+        fill(store, 2000);
+        long long before = writtenBytes();
+        auto start = Clock::now();
+        for (int frame = 0; frame < 216000; ++frame) {
+            store.setInt("Orologio", frame / 60);
+            store.commit();
+            if (frame % 60 == 59) store.checkpoint();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.counters["written_MB"] = static_cast<double>(writtenBytes() - before) / 1e6;
+    }
+}
+BENCHMARK(BM_HourOfPlayBytesWritten)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

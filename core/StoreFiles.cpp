@@ -1,0 +1,108 @@
+#include "core/StoreFiles.hpp"
+
+#include "core/StoreError.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+// Files owned by store objects of this process. A second object must be refused before it opens the
+// file: closing any descriptor of it would drop the POSIX locks SQLite holds for the first one.
+std::mutex ownedMutex;
+std::set<std::pair<dev_t, ino_t>> owned;
+
+std::string cause() { return std::strerror(errno); }
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string lockedMessage(const std::string& path) {
+    return "core/StoreFiles: the saved-state store " + path +
+           " is in use by another running copy of the game (the file is locked)";
+}
+
+}  // namespace
+
+StoreFileLock::StoreFileLock(const std::string& path) {
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0) {
+        std::lock_guard guard(ownedMutex);
+        if (owned.count({before.st_dev, before.st_ino}))
+            throw StoreLockedError("core/StoreFiles: the saved-state store " + path + " is already open in this process");
+    }
+    // Close-on-exec: a program the game starts must not inherit, and so keep, the lock.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) throw StoreError("core/StoreFiles: cannot open the saved-state store " + path + ": " + cause());
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(fd_);
+        if (error == EWOULDBLOCK) throw StoreLockedError(lockedMessage(path));
+        throw StoreError("core/StoreFiles: cannot lock the saved-state store " + path + ": " + std::strerror(error));
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd_);
+        throw StoreError("core/StoreFiles: the saved-state store " + path + " is not a regular file");
+    }
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    std::lock_guard guard(ownedMutex);
+    owned.insert({device_, inode_});
+}
+
+StoreFileLock::~StoreFileLock() {
+    {
+        std::lock_guard guard(ownedMutex);
+        owned.erase({device_, inode_});
+    }
+    ::close(fd_);
+}
+
+bool StoreFileLock::empty() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && info.st_size == 0;
+}
+
+std::string utcStamp(std::time_t moment) {
+    std::tm parts {};
+    ::gmtime_r(&moment, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+std::vector<std::string> quarantineStoreFiles(const std::string& path, const std::string& stamp) {
+    // One suffix for the three files, so they can be told to belong together.
+    std::string suffix = ".corrupt-" + stamp;
+    for (int n = 2; exists(path + suffix) || exists(path + "-wal" + suffix) || exists(path + "-shm" + suffix); ++n)
+        suffix = ".corrupt-" + stamp + "-" + std::to_string(n);
+    // The log goes first: SQLite cannot tell whose log a -wal is, and would replay a stale one into a
+    // fresh store if we stopped between two renames.
+    std::vector<std::string> moved;
+    for (const char* companion : {"-wal", "-shm", ""}) {
+        std::string from = path + companion;
+        if (!exists(from)) continue;
+        if (std::rename(from.c_str(), (from + suffix).c_str()) != 0)
+            throw StoreError("core/StoreFiles: cannot move the unreadable saved-state file " + from + " aside: " +
+                             cause());
+        moved.push_back(from + suffix);
+    }
+    return moved;
+}
+
+}  // namespace core
