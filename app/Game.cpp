@@ -12,7 +12,12 @@
 #include "platform/headless/ScriptRunner.hpp"
 #include "platform/headless/ScriptedAdverts.hpp"
 #include "platform/headless/SeededRandom.hpp"
+#include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/Offscreen.hpp"
+#include "platform/sdl/WebOpener.hpp"
+#include "platform/sdl/Window.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -34,6 +39,16 @@ void presetPuzzleMode(engine::Store& store, const std::string& scene, const core
                 size = scene.substr(at + core::keys::modeClassica.size());
         store.setText(core::keys::dimensioneGriglia, size);
     }
+}
+
+// The player closed the window in the middle of a script.
+struct WindowClosed {};
+
+// Set to 1, the window closes itself right after its first presented frame: scripts/bench-startup.sh
+// times the whole start-up of the process with it.
+bool firstFrameOnly() {
+    const char* v = std::getenv("INCROCI_QUIT_AFTER_FIRST_FRAME");
+    return v && std::string(v) == "1";
 }
 
 }  // namespace
@@ -67,6 +82,9 @@ int run(const Options& options, bool developerBuild) {
     headless::ScriptedAdverts adverts;
     headless::RecordingWebOpener web(&log);
     headless::SeededRandom random;
+    // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
+    std::unique_ptr<sdl::MixerAudio> speakers;
+    std::unique_ptr<sdl::BrowserOpener> browser;
     engine::Services services;
     services.store = store.get();
     services.audio = &audio;
@@ -77,19 +95,38 @@ int run(const Options& options, bool developerBuild) {
     services.developerBuild = developerBuild;
     engine::Engine engine(services, *library);
 
+    std::unique_ptr<sdl::Window> window;
     if (!options.headless) {
-        std::cerr << "incroci: the window front end is not part of this build; use --headless --script FILE\n";
-        return 2;
+        speakers = std::make_unique<sdl::MixerAudio>(options.dataDir + "/audio", &log);
+        browser = std::make_unique<sdl::BrowserOpener>(&log);
+        window = std::make_unique<sdl::Window>(engine, log);
+        sdl::WindowOptions look;
+        look.dataDir = options.dataDir;
+        look.afterFirstFrame = [&speakers] { speakers->open(); };  // the opening scene shows before the sound is ready
+        std::string why;
+        if (!window->open(look, why)) {
+            std::cerr << "incroci: " << why << " (without a display, use --headless --script FILE)\n";
+            return 2;
+        }
+        services.audio = speakers.get();
+        services.web = browser.get();
     }
 
-    if (!options.scene.empty()) {
-        presetPuzzleMode(*store, options.scene, *library);
+    const std::string first = options.scene.empty() && window ? kOpeningScene : options.scene;
+    if (!first.empty()) {
+        presetPuzzleMode(*store, first, *library);
         std::string why;
-        if (!engine.start(options.scene, why)) {
+        if (!engine.start(first, why)) {
             std::cerr << "incroci: cannot start scene: " << why << '\n';
             return 2;
         }
     }
+    if (window && options.script.empty()) {
+        window->run(firstFrameOnly());  // checkpoints the store when the window closes
+        store->checkpoint();
+        return 0;
+    }
+
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options.script != "-") {
@@ -100,8 +137,33 @@ int run(const Options& options, bool developerBuild) {
         }
         in = &file;
     }
-    headless::ScriptRunner runner(engine, log, &adverts, std::cout, std::cerr);
-    const int status = runner.run(*in);
+    // Screenshots: of the window when there is one, else drawn by the same renderer off screen.
+    headless::ScriptHooks hooks;
+    std::unique_ptr<sdl::OffscreenCanvas> canvas;
+    if (window) {
+        hooks.frame = [&](float dt) {
+            if (!window->step(dt)) throw WindowClosed{};  // one engine frame per displayed frame
+        };
+        hooks.shot = [&](const std::string& png, std::string& why) { return window->shot(png, why); };
+    } else {
+        hooks.shot = [&](const std::string& png, std::string& why) {
+            if (!engine.scene()) {
+                why = "no scene is running";
+                return false;
+            }
+            if (!canvas) canvas = std::make_unique<sdl::OffscreenCanvas>(options.dataDir, &log);
+            if (!canvas->ready(why)) return false;
+            canvas->draw(*engine.scene(), engine.sceneGeneration());
+            return canvas->save(png, why);
+        };
+    }
+    headless::ScriptRunner runner(engine, log, &adverts, std::cout, std::cerr, hooks);
+    int status = 0;
+    try {
+        status = runner.run(*in);
+    } catch (const WindowClosed&) {
+        status = 0;  // the store was checkpointed when the window closed
+    }
     store->checkpoint();
     return status;
 }

@@ -17,6 +17,10 @@ YELLOW = [1.0, 0.92156863, 0.015686275, 1.0]
 DIM = [0, 0, 0, 0.5]
 GOLD = [0.98, 0.72, 0.05, 1]
 
+# The grid: a whole number of scene units per cell for 5 and 15 cells, so every grid line comes out
+# the same width on screen.
+GRID_X, GRID_Y, GRID_SIZE = 8, 128, 705
+
 
 def label(name, rect, text, size=30, colour=INK, align="center", bold=False, **extra):
     o = {"name": name, "rect": rect, "label": {"text": text, "size": size, "colour": colour, "align": align}}
@@ -59,11 +63,11 @@ def game(op, arg=None):
 
 def cells():
     objects, fields = [], {}
-    size = 700 / 15
+    size = GRID_SIZE / 15
     for row in range(1, 16):
         for col in range(1, 16):
             pos = f"{col}x{row}"
-            x, y = 10 + (col - 1) * size + 0.75, 130 + (row - 1) * size + 0.75
+            x, y = GRID_X + (col - 1) * size + 0.75, GRID_Y + (row - 1) * size + 0.75
             r = [round(x, 2), round(y, 2), round(size - 1.5, 2), round(size - 1.5, 2)]
             objects.append({"name": "B" + pos, "rect": r, "colour": WHITE, "image": {},
                             "button": {"bindings": [game("BottoneGriglia", pos)]},
@@ -83,9 +87,9 @@ def cells():
 
 def keyboard():
     keys, rows = [], ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
-    top, height, step, width = 1002, 88, 72, 66
+    top, height, step, width = 992, 88, 72, 66
     for i, letters in enumerate(rows):
-        y = top + i * (height + 6)
+        y = top + i * (height + 7)
         total = len(letters) * step - 6 + (144 if i == 2 else 0)
         x = (720 - total) / 2
         for letter in letters:
@@ -118,6 +122,8 @@ def shop():
         y += 180
     children.append(button("chiudiShop", [210, 1080, 300, 80], "Chiudi", [game("ChiudiShop")],
                            colour=[0.8, 0.83, 0.88, 1], text_colour=INK))
+    children.append({"name": "shopBandaGiu", "rect": [0, 1196, 720, 84], "colour": [0.91, 0.92, 0.94, 1],
+                     "image": {}})
     conferma = panel("conferma", [60, 380, 600, 480], [
         label("TestoConfermaText", [100, 410, 520, 130], "", size=32),
         {"name": "bottone1MostraCasella", "rect": [300, 560, 120, 120], "colour": YELLOW, "image": {"radius": 20},
@@ -156,17 +162,20 @@ def scene():
         button("apriShop", [596, 30, 108, 60], "Shop", [game("ApriShop")], size=28),
     ]}
     play = {"name": "gameob", "rect": [0, 120, 720, 1160], "children": [
-        {"name": "griglia", "rect": [10, 130, 700, 700], "colour": GRID_LINE, "image": {"radius": 4},
+        # A frame a little wider than the grid, so its outer line shows at any window size.
+        {"name": "grigliaCornice", "rect": [GRID_X - 2, GRID_Y - 2, GRID_SIZE + 4, GRID_SIZE + 4],
+         "colour": GRID_LINE, "image": {"radius": 3}},
+        {"name": "griglia", "rect": [GRID_X, GRID_Y, GRID_SIZE, GRID_SIZE], "colour": GRID_LINE, "image": {},
          "children": cell_objects},
-        {"name": "fraseSfondo", "rect": [10, 838, 700, 90], "colour": ACCENT_SOFT, "image": {"radius": 14}},
-        label("fraseText", [22, 840, 676, 86], "Tocca una casella per vedere la definizione.", size=26),
-        button("controlla", [10, 936, 170, 58], "Controlla", [game("GetRisultato"), game("GetRisultatoFinale")],
-               size=26),
-        button("segnaErrori", [186, 936, 170, 58], "Segna errori", [game("CasellaRossa")], size=24),
-        button("mostraCasella", [362, 936, 200, 58], "Mostra casella", [game("ApriConfermaMostraCasella")],
+        {"name": "fraseSfondo", "rect": [8, 840, 705, 78], "colour": ACCENT_SOFT, "image": {"radius": 14}},
+        label("fraseText", [20, 842, 681, 74], "Tocca una casella per vedere la definizione.", size=26),
+        button("controlla", [8, 924, 166, 54], "Controlla", [game("GetRisultato"), game("GetRisultatoFinale")],
                size=24),
-        button("direzione", [568, 936, 142, 58], "↔ ↕", [game("SetOrizzontale")], size=30),
-        {"name": "bandaGiu", "rect": [0, 996, 720, 284], "colour": [0.91, 0.92, 0.94, 1], "image": {},
+        button("segnaErrori", [182, 924, 172, 54], "Segna errori", [game("CasellaRossa")], size=22),
+        button("mostraCasella", [362, 924, 198, 54], "Mostra casella", [game("ApriConfermaMostraCasella")],
+               size=22),
+        button("direzione", [568, 924, 145, 54], "↔ ↕", [game("SetOrizzontale")], size=28),
+        {"name": "bandaGiu", "rect": [0, 984, 720, 296], "colour": [0.91, 0.92, 0.94, 1], "image": {},
          "children": keyboard()},
     ]}
     panels = [

@@ -1,0 +1,36 @@
+#include "platform/sdl/Fonts.hpp"
+
+#include "engine/Services.hpp"
+
+namespace sdl {
+
+const char* defaultFont(bool bold) { return bold ? INCROCI_FONT_BOLD : INCROCI_FONT; }
+
+Fonts::Fonts(engine::Log* log, std::string regular, std::string bold) : log_(log) {
+    paths_[0] = std::move(regular);
+    paths_[1] = std::move(bold);
+    TTF_Init();  // counted: each Fonts holds one reference
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* Fonts::get(bool bold, int pixels) {
+    auto key = std::make_pair(bold, pixels);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(paths_[bold].c_str(), pixels);
+    if (!font) {
+        if (log_ && !reported_[bold])
+            log_->line("platform/sdl/Fonts.cpp: cannot open the font " + paths_[bold] + ": " + TTF_GetError() +
+                       "; texts in that face are not drawn");
+        reported_[bold] = true;
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    open_[key] = font;
+    return font;
+}
+
+}  // namespace sdl

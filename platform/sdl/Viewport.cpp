@@ -1,0 +1,31 @@
+#include "platform/sdl/Viewport.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+Viewport Viewport::fit(int w, int h) {
+    Viewport v;
+    v.width = std::max(w, 1);
+    v.height = std::max(h, 1);
+    v.scale = std::min(v.width / engine::kSceneWidth, v.height / engine::kSceneHeight);
+    // Whole-pixel offsets keep every edge of the scene on the same pixel grid.
+    v.offsetX = std::floor((v.width - engine::kSceneWidth * v.scale) / 2);
+    v.offsetY = std::floor((v.height - engine::kSceneHeight * v.scale) / 2);
+    return v;
+}
+
+namespace {
+// Edges lean slightly inwards, so two rectangles a fraction of a pixel apart (the lines between the
+// grid's cells in a small window) never merge; edges on whole pixels stay where they are.
+constexpr float kInward = 0.2f;
+int startEdge(float p) { return static_cast<int>(std::floor(p + 0.5f + kInward)); }
+int endEdge(float p) { return static_cast<int>(std::floor(p + 0.5f - kInward)); }
+}  // namespace
+
+PixelRect Viewport::toPixels(const engine::Rect& r) const {
+    return {startEdge(pixelX(r.x)), startEdge(pixelY(r.y)), endEdge(pixelX(r.x + r.w)), endEdge(pixelY(r.y + r.h))};
+}
+
+}  // namespace sdl

@@ -1,0 +1,293 @@
+// The real window under Xvfb. The windowed game is driven as a player would: taps on a cell and on
+// the on-screen keys, one letter from the physical keyboard (a real X key event sent by xdotool), then
+// a screenshot of the window whose pixels must show the selection in yellow and the letters in dark
+// ink. And the window saves the store when the game is hidden, sent away or closed.
+#include "engine/MemoryStore.hpp"
+#include "platform/headless/MemoryLog.hpp"
+#include "platform/sdl/Viewport.hpp"
+#include "platform/sdl/Window.hpp"
+#include "support/TestGame.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::TestGame;
+
+constexpr const char* kInsideX = "INCROCI_TEST_IN_XVFB";
+
+// The game as a child process: a script goes in on its standard input, answers come back a line at a time.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::string& errFile) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("no pipes");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            if (FILE* err = std::fopen(errFile.c_str(), "w")) dup2(fileno(err), STDERR_FILENO);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> args;
+            for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+            args.push_back(nullptr);
+            execv(args[0], args.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toChild_ = in[1];
+        fromChild_ = out[0];
+    }
+    ~Child() {
+        if (toChild_ >= 0) close(toChild_);
+        if (pid_ > 0 && !reaped_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(fromChild_);
+    }
+
+    void send(const std::string& lines) {
+        if (write(toChild_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()))
+            throw std::runtime_error("the game stopped reading its script");
+    }
+    // The next line the game printed; empty when none came within the time.
+    std::string line(std::chrono::seconds within = std::chrono::seconds(30)) {
+        const auto until = std::chrono::steady_clock::now() + within;
+        while (true) {
+            if (size_t nl = buffer_.find('\n'); nl != std::string::npos) {
+                std::string l = buffer_.substr(0, nl);
+                buffer_.erase(0, nl + 1);
+                return l;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return "";
+            pollfd p{fromChild_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return "";
+            char chunk[512];
+            const ssize_t n = read(fromChild_, chunk, sizeof chunk);
+            if (n <= 0) return "";
+            buffer_.append(chunk, static_cast<size_t>(n));
+        }
+    }
+    // Ends the script and waits for the exit status (-1 when the game had to be killed).
+    int finish(std::chrono::seconds within = std::chrono::seconds(30)) {
+        close(toChild_);
+        toChild_ = -1;
+        const auto until = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                reaped_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            usleep(20000);
+        }
+        return -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int toChild_ = -1, fromChild_ = -1;
+    bool reaped_ = false;
+    std::string buffer_;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(SDL_Surface* s, int x, int y) {
+    Uint32 v = 0;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&v, p, s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool yellow(Rgb c) { return c.r > 200 && c.g > 190 && c.b < 90; }
+bool ink(Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; }
+
+// Pixels of a cell's inside (its edge, where grid lines blend in, left out) that pass a test.
+double share(SDL_Surface* s, const sdl::PixelRect& r, bool (*test)(Rgb)) {
+    int hits = 0, all = 0;
+    for (int y = r.y0 + 2; y < r.y1 - 2; ++y)
+        for (int x = r.x0 + 2; x < r.x1 - 2; ++x, ++all)
+            if (test(pixel(s, x, y))) ++hits;
+    return all ? static_cast<double>(hits) / all : 0;
+}
+
+bool have(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Outside an X server, runs the current test again inside a private one (xvfb-run) and checks that
+// it passed there; returns false. Inside, returns true: the test body goes on.
+bool insideX() {
+    if (std::getenv(kInsideX)) return true;
+    const bool tools = have("xvfb-run") && have("xdotool");
+    EXPECT_TRUE(tools) << "xvfb-run and xdotool are needed: run scripts/install-deps";
+    if (!tools) return false;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    TempDir dir;
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        ADD_FAILURE() << "cannot find the test program";
+        return false;
+    }
+    const std::string command = std::string(kInsideX) + "=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" + self +
+                                "' --gtest_filter=" + name + " > " + dir.file("inner.txt") + " 2>&1";
+    int status = std::system(command.c_str());
+    if (WEXITSTATUS(status) != 0 && readFile(dir.file("inner.txt")).find("Xvfb failed to start") != std::string::npos)
+        status = std::system(command.c_str());  // another X server took the display number first
+    const std::string inner = readFile(dir.file("inner.txt"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << inner;
+    EXPECT_NE(inner.find("[       OK ] " + name), std::string::npos) << "the test did not run inside the X server:\n"
+                                                                       << inner;
+    return false;
+}
+
+TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
+    if (!insideX()) return;
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--puzzles", INCROCI_FIXTURE_PUZZLES,
+                "--scene", "1classica5x5", "--script", "-"},
+               dir.file("stderr.txt"));
+    // Row 2 of the test 5x5 has no black cell: select its first cell, type C and I on the screen's keys.
+    game.send("frames 3\ntap B1x2\nframes 2\ntap tastoC\nframes 2\ntap tastoI\nframes 2\nscene\n");
+    ASSERT_EQ(game.line(), "1classica5x5") << readFile(dir.file("stderr.txt"));
+
+    // O from the physical keyboard: a real key press in the game's window.
+    ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync key o"), 0);
+    game.send("frames 5\nlabel T1x2\nlabel T2x2\nlabel T3x2\nshown C4x2\nshown C5x2\n");
+    EXPECT_EQ(game.line(), "C");
+    EXPECT_EQ(game.line(), "I");
+    EXPECT_EQ(game.line(), "O") << "the physical key did not reach the board";
+    EXPECT_EQ(game.line(), "true");
+    EXPECT_EQ(game.line(), "true");
+
+    const std::string png = dir.file("window.png");
+    game.send("shot " + png + "\nscene\n");
+    ASSERT_EQ(game.line(), "1classica5x5") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(shot) << IMG_GetError();
+    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    EXPECT_EQ(shot->w, 450);  // the default window
+    EXPECT_EQ(shot->h, 800);
+
+    // The same puzzle in this process says where each cell is.
+    TestGame layout(false, INCROCI_FIXTURE_PUZZLES);
+    layout.start("1classica5x5");
+    auto cell = [&](const std::string& pos) { return v.toPixels(layout.object("B" + pos).rect); };
+
+    for (const char* selected : {"4x2", "5x2"})
+        EXPECT_GT(share(shot.get(), cell(selected), yellow), 0.9) << selected << " is not highlighted";
+    for (const char* typed : {"1x2", "2x2", "3x2"})
+        EXPECT_GT(share(shot.get(), cell(typed), ink), 0.04) << typed << " shows no letter";
+    EXPECT_EQ(share(shot.get(), cell("2x4"), ink), 0.0) << "an empty cell without a number has ink in it";
+
+    // Nowhere else on the board is yellow.
+    const sdl::PixelRect board = v.toPixels(layout.object("griglia").rect);
+    const sdl::PixelRect a = cell("4x2"), b = cell("5x2");
+    int stray = 0;
+    for (int y = board.y0; y < board.y1; ++y)
+        for (int x = board.x0; x < board.x1; ++x) {
+            const bool inSelection = y >= a.y0 - 1 && y <= a.y1 && x >= a.x0 - 1 && x <= b.x1;
+            if (!inSelection && yellow(pixel(shot.get(), x, y))) ++stray;
+        }
+    EXPECT_EQ(stray, 0);
+}
+
+// A store that counts the times it was made durable for a pause or a quit.
+class CountingStore : public engine::MemoryStore {
+public:
+    void checkpoint() override { ++checkpoints; }
+    int checkpoints = 0;
+};
+
+// Scenes of one plain background object.
+class PlainScenes : public engine::SceneSource {
+public:
+    std::unique_ptr<engine::Scene> load(const std::string& name, engine::Services& services) override {
+        auto scene = std::make_unique<engine::Scene>(name, services);
+        engine::Object& root = scene->addObject("sfondo", nullptr);
+        root.rect = {0, 0, 720, 1280};
+        root.image.emplace();
+        return scene;
+    }
+};
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(WindowPlayTest, TheStoreIsSavedWhenTheGameIsHiddenSentAwayOrClosed) {
+    if (!insideX()) return;
+    CountingStore store;
+    headless::MemoryLog log;
+    engine::Services services;
+    services.store = &store;
+    services.log = &log;
+    PlainScenes scenes;
+    engine::Engine engine(services, scenes);
+    std::string why;
+    ASSERT_TRUE(engine.start("prova", why)) << why;
+    sdl::Window window(engine, log);
+    ASSERT_TRUE(window.open({}, why)) << why;
+    ASSERT_TRUE(window.step(1.0f / 60));
+    store.checkpoints = 0;  // whatever opening the window did
+
+    struct Case {
+        SDL_Event event;
+        const char* what;
+    } cases[] = {{windowEvent(SDL_WINDOWEVENT_MINIMIZED), "minimised"},
+                 {windowEvent(SDL_WINDOWEVENT_HIDDEN), "hidden"},
+                 {SDL_Event{SDL_APP_WILLENTERBACKGROUND}, "sent to the background"}};
+    for (auto& c : cases) {
+        const int before = store.checkpoints;
+        SDL_PushEvent(&c.event);
+        EXPECT_TRUE(window.step(1.0f / 60)) << c.what;
+        EXPECT_EQ(store.checkpoints, before + 1) << c.what;
+    }
+    SDL_Event quit{SDL_QUIT};
+    const int before = store.checkpoints;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window.step(1.0f / 60)) << "the window did not close";
+    EXPECT_EQ(store.checkpoints, before + 1);
+    EXPECT_TRUE(window.closed());
+}
+
+}  // namespace
