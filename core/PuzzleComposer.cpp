@@ -76,10 +76,12 @@ void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleE
             }
             const engine::Rect r{area.x + (col - 1) * cell + line / 2, area.y + (row - 1) * cell + line / 2,
                                  cell - line, cell - line};
-            b.rect = o.rect = t.rect = r;
-            n.rect = {r.x + cell * 0.06f, r.y + cell * 0.02f, cell * 0.5f, cell * 0.3f};
-            if (n.label) n.label->fontSize = cell * 0.24f;
-            if (t.label) t.label->fontSize = cell * 0.6f;
+            b.rect = o.rect = r;
+            // The letter sits a little low, clear of the clue number in the corner.
+            t.rect = {r.x, r.y + cell * 0.1f, r.w, r.h - cell * 0.1f};
+            n.rect = {r.x + cell * 0.06f, r.y + cell * 0.02f, cell * 0.5f, cell * 0.26f};
+            if (n.label) n.label->fontSize = cell * 0.2f;
+            if (t.label) t.label->fontSize = cell * 0.56f;
             const int ci = col - 1, ri = row - 1;
             if (puzzle.isBlock(ci, ri)) {
                 nere.push_back(pos);
