@@ -1,0 +1,214 @@
+// fill-grid: fills a pattern of black cells with Italian words, for puzzle authors.
+// Usage is printed by --help; docs/puzzles.md walks through authoring a puzzle with it.
+
+#include "core/Ipuz.hpp"
+#include "tools/filler/Filler.hpp"
+#include "tools/filler/WordSources.hpp"
+#include "tools/words/Words.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+const char* const kUsage =
+    "usage: fill-grid [options] PATTERN\n"
+    "\n"
+    "PATTERN is a text file, one line per row: '.' a white cell, '#' a black cell.\n"
+    "Prints the filled grid and its words; exit 0 when filled, 1 when it cannot be, 2 on bad input.\n"
+    "\n"
+    "  --dict PATH         Italian word list (default " INCROCI_DICTIONARY ")\n"
+    "  --extra PATH        extra words with tag and reason (default " INCROCI_EXTRAS ")\n"
+    "  --prefer FILE       words to use first, one a line; repeatable. The game's list of common\n"
+    "                      words (" INCROCI_COMMON_WORDS ") is always used\n"
+    "  --exclude PATH      words not to use: a list (one a line), an .ipuz (its answers) or a\n"
+    "                      directory (answers of 4+ letters of its .ipuz of the same size); repeatable\n"
+    "  --pin R,C,DIR,WORD  put WORD in the word running DIR (across or down) from row R, column C,\n"
+    "                      counted from 1; repeatable\n"
+    "  --seed N            random seed; another seed gives another fill (default 1)\n"
+    "  --seconds S         give up after S seconds (default 10)\n"
+    "  --tries N           make up to N fills within the time and print the one with the most\n"
+    "                      common words (default 30)\n"
+    "  --ipuz OUT          also write a skeleton ipuz with the solution and empty clues\n";
+
+[[noreturn]] void usageError(const std::string& message) {
+    std::cerr << "fill-grid: " << message << "\n\n" << kUsage;
+    std::exit(2);
+}
+
+filler::Pin parsePin(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+    if (parts.size() != 4) usageError("--pin \"" + text + "\" is not ROW,COL,across|down,WORD");
+    filler::Pin pin;
+    try {
+        pin.row = std::stoi(parts[0]) - 1;
+        pin.col = std::stoi(parts[1]) - 1;
+    } catch (const std::exception&) {
+        usageError("--pin \"" + text + "\": row and column must be numbers");
+    }
+    if (parts[2] == "across" || parts[2] == "a") pin.across = true;
+    else if (parts[2] == "down" || parts[2] == "d") pin.across = false;
+    else usageError("--pin \"" + text + "\": direction must be across or down");
+    pin.word = words::fold(parts[3]);
+    if (pin.word.empty()) usageError("--pin \"" + text + "\": the word must be letters only");
+    return pin;
+}
+
+bool isIpuz(const std::filesystem::path& p) { return p.extension() == ".ipuz"; }
+
+void addExcluded(const std::string& path, const filler::Pattern& pattern, std::unordered_set<std::string>& out) {
+    namespace fs = std::filesystem;
+    if (fs::is_directory(path)) {
+        for (const auto& entry : fs::recursive_directory_iterator(path)) {
+            if (!entry.is_regular_file() || !isIpuz(entry.path())) continue;
+            if (entry.path().string().find("test-fixtures") != std::string::npos) continue;
+            core::IpuzPuzzle p = core::loadIpuz(entry.path().string());
+            if (p.width != pattern.width || p.height != pattern.height) continue;
+            for (const core::IpuzWord& w : core::wordsOf(p))
+                if (w.length >= 4) out.insert(w.answer);
+        }
+    } else if (isIpuz(path)) {
+        for (const core::IpuzWord& w : core::wordsOf(core::loadIpuz(path))) out.insert(w.answer);
+    } else {
+        for (std::string& w : words::loadPlainList(path)) out.insert(std::move(w));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    filler::WordSources sources;
+    sources.dictionary = INCROCI_DICTIONARY;
+    sources.extras = INCROCI_EXTRAS;
+    sources.prefer.push_back(INCROCI_COMMON_WORDS);
+    std::vector<std::string> excludes;
+    std::string patternPath, ipuzOut;
+    filler::FillOptions options;
+    options.seconds = 10;
+    options.tries = 30;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usageError(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--dict") {
+            sources.dictionary = value();
+        } else if (arg == "--extra") {
+            sources.extras = value();
+        } else if (arg == "--prefer") {
+            sources.prefer.push_back(value());
+        } else if (arg == "--exclude") {
+            excludes.push_back(value());
+        } else if (arg == "--pin") {
+            options.pins.push_back(parsePin(value()));
+        } else if (arg == "--seed") {
+            const std::string v = value();
+            try {
+                options.seed = std::stoull(v);
+            } catch (const std::exception&) {
+                usageError("--seed \"" + v + "\" is not a number");
+            }
+        } else if (arg == "--seconds") {
+            const std::string v = value();
+            try {
+                options.seconds = std::stod(v);
+            } catch (const std::exception&) {
+                usageError("--seconds \"" + v + "\" is not a number");
+            }
+            if (options.seconds <= 0) usageError("--seconds must be more than 0");
+        } else if (arg == "--tries") {
+            const std::string v = value();
+            try {
+                options.tries = std::stoi(v);
+            } catch (const std::exception&) {
+                usageError("--tries \"" + v + "\" is not a number");
+            }
+            if (options.tries < 1) usageError("--tries must be at least 1");
+        } else if (arg == "--ipuz") {
+            ipuzOut = value();
+        } else if (!arg.empty() && arg[0] == '-') {
+            usageError("unknown option " + arg);
+        } else if (patternPath.empty()) {
+            patternPath = arg;
+        } else {
+            usageError("one pattern at a time (got " + patternPath + " and " + arg + ")");
+        }
+    }
+    if (patternPath.empty()) usageError("no pattern file");
+
+    filler::Pattern pattern;
+    filler::LoadedWords loaded;
+    try {
+        pattern = filler::loadPattern(patternPath);
+        // A missing extras file at the default place just means there are none yet.
+        if (sources.extras == INCROCI_EXTRAS && !std::filesystem::exists(sources.extras)) sources.extras.clear();
+        loaded = filler::loadWords(sources);
+        for (const std::string& path : excludes) addExcluded(path, pattern, options.exclude);
+    } catch (const std::exception& e) {
+        std::cerr << "fill-grid: " << e.what() << "\n";
+        return 2;
+    }
+    for (const std::string& w : loaded.warnings) std::cerr << "fill-grid: warning: " << w << "\n";
+    for (const filler::Pin& pin : options.pins)
+        if (!loaded.lexicon.contains(pin.word)) {
+            std::cerr << "fill-grid: warning: pinned word " << pin.word
+                      << " is in no word list; validate-puzzles will reject it until it is added to the extras\n";
+            loaded.lexicon.add(pin.word, 1.0);
+        }
+
+    const filler::Index index(loaded.lexicon);
+    const filler::FillResult result = filler::fill(index, pattern, options);
+    using Status = filler::FillResult::Status;
+    if (result.status == Status::BadInput) {
+        std::cerr << "fill-grid: " << patternPath << ": " << result.message << "\n";
+        return 2;
+    }
+    if (result.status == Status::Impossible) {
+        std::cerr << "fill-grid: " << patternPath << " cannot be filled: " << result.message << "\n";
+        return 1;
+    }
+    if (result.status == Status::OutOfTime) {
+        std::cerr << "fill-grid: " << patternPath << ": no fill found in " << options.seconds
+                  << " s; try more --seconds, another --seed, or fewer long words in the pattern\n";
+        return 1;
+    }
+
+    std::cout << filler::gridText(pattern, result.grid) << "\n";
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool across = pass == 0;
+        std::cout << (across ? "Orizzontali\n" : "Verticali\n");
+        std::vector<std::pair<int, std::string>> list;
+        for (std::size_t s = 0; s < result.slots.size(); ++s)
+            if (result.slots[s].across == across) list.emplace_back(result.slots[s].number, result.words[s]);
+        std::sort(list.begin(), list.end());
+        for (const auto& [number, word] : list) {
+            std::cout << "  " << number << " " << word;
+            if (loaded.extras.count(word)) std::cout << "  (parole-extra)";
+            std::cout << "\n";
+        }
+    }
+    std::cerr << "fill-grid: filled in " << result.seconds << " s (" << result.nodes << " nodes, " << result.restarts
+              << " restarts)\n";
+
+    if (!ipuzOut.empty()) {
+        std::ofstream out(ipuzOut, std::ios::binary);
+        out << filler::skeletonIpuz(pattern, result);
+        if (!out) {
+            std::cerr << "fill-grid: " << ipuzOut << ": cannot be written\n";
+            return 2;
+        }
+        std::cerr << "fill-grid: wrote " << ipuzOut << "; fill in title, author and the clues\n";
+    }
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Checks of the puzzles the game ships: each a valid ipuz whose every answer a player can be
+// expected to know or find in the clue, laid out like a proper crossword.
+#pragma once
+
+#include "core/Ipuz.hpp"
+#include "tools/words/Words.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace validator {
+
+// The words a puzzle may use.
+struct WordLists {
+    std::unordered_set<std::string> dictionary;
+    std::unordered_map<std::string, words::Extra> extras;
+    std::string extrasName = "parole-extra.txt";  // for messages
+};
+
+// Every message is "<file>: <where>: <cause>", with words named like "12 Orizzontale CASA (4x2)"
+// (number, direction, answer, first cell as column x row counted from 1).
+std::vector<std::string> checkPuzzle(const core::IpuzPuzzle& puzzle, const WordLists& lists);
+
+// No two puzzles of the same size may share more than three answers of four letters or more.
+std::vector<std::string> checkCross(const std::vector<core::IpuzPuzzle>& puzzles);
+
+// data/puzzles/index.json: its shape, that each entry's file exists, and that every .ipuz of
+// the directory (but those under test-fixtures/) has an entry. `ipuzFiles` are paths relative
+// to `dir`, with '/' separators.
+std::vector<std::string> checkIndex(const std::string& dir, const std::vector<std::string>& ipuzFiles);
+
+struct Options {
+    std::string dictionary;
+    std::string extras;  // "" for none
+    bool cross = false;
+    std::vector<std::string> paths;  // files and directories
+};
+
+struct Report {
+    std::vector<std::string> errors;
+    int puzzles = 0;
+};
+
+// Reads everything the options name and runs every check. Throws std::runtime_error when the
+// dictionary or the extras cannot be read, or a path does not exist.
+Report validate(const Options& options);
+
+}  // namespace validator
