@@ -1,6 +1,24 @@
 #include "app/Options.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 namespace app {
+
+namespace {
+
+// An installed game finds its data in ../share/incroci/data beside bin/; a build uses the source tree's.
+std::string defaultDataDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "incroci" / "data";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return INCROCI_DATA_DIR;
+}
+
+}  // namespace
 
 const char* usage() {
     return "usage: incroci [--headless] [--store PATH] [--script FILE|-] [--scene NAME] [--data DIR] [--puzzles DIR]\n";
@@ -8,7 +26,7 @@ const char* usage() {
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    o.dataDir = INCROCI_DATA_DIR;
+    o.dataDir = defaultDataDir();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {

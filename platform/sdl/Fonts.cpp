@@ -2,9 +2,25 @@
 
 #include "engine/Services.hpp"
 
+#include <SDL.h>
+
+#include <filesystem>
+
 namespace sdl {
 
-const char* defaultFont(bool bold) { return bold ? INCROCI_FONT_BOLD : INCROCI_FONT; }
+// The copy installed beside the game comes first; the system's DejaVu found when the game was built
+// is the fallback.
+std::string defaultFont(bool bold) {
+    const char* systemFont = bold ? INCROCI_FONT_BOLD : INCROCI_FONT;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path beside =
+            std::filesystem::path(base) / "fonts" / std::filesystem::path(systemFont).filename();
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::exists(beside, ec)) return beside.string();
+    }
+    return systemFont;
+}
 
 Fonts::Fonts(engine::Log* log, std::string regular, std::string bold) : log_(log) {
     paths_[0] = std::move(regular);

@@ -14,7 +14,7 @@ class Log;
 namespace sdl {
 
 // Where fonts-dejavu-core put the faces, as found when the build was configured.
-const char* defaultFont(bool bold);
+std::string defaultFont(bool bold);
 
 class Fonts {
 public:
