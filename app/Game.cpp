@@ -6,12 +6,8 @@
 #include "core/SqliteStore.hpp"
 #include "core/StorePath.hpp"
 #include "engine/Engine.hpp"
-#include "platform/headless/MemoryLog.hpp"
-#include "platform/headless/RecordingAudio.hpp"
-#include "platform/headless/RecordingWebOpener.hpp"
+#include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
-#include "platform/headless/ScriptedAdverts.hpp"
-#include "platform/headless/SeededRandom.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/WebOpener.hpp"
@@ -54,7 +50,8 @@ bool firstFrameOnly() {
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
-    headless::MemoryLog log(options.headless ? nullptr : &std::cerr);
+    headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr);
+    headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
     try {
         const std::string path = options.store.empty() ? core::defaultStorePath() : options.store;
@@ -78,21 +75,10 @@ int run(const Options& options, bool developerBuild) {
         return 2;
     }
 
-    headless::RecordingAudio audio;
-    headless::ScriptedAdverts adverts;
-    headless::RecordingWebOpener web(&log);
-    headless::SeededRandom random;
     // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
     std::unique_ptr<sdl::MixerAudio> speakers;
     std::unique_ptr<sdl::BrowserOpener> browser;
-    engine::Services services;
-    services.store = store.get();
-    services.audio = &audio;
-    services.adverts = &adverts;
-    services.web = &web;
-    services.log = &log;
-    services.random = &random;
-    services.developerBuild = developerBuild;
+    engine::Services services = devices.services(store.get(), developerBuild);
     engine::Engine engine(services, *library);
 
     std::unique_ptr<sdl::Window> window;
@@ -157,7 +143,7 @@ int run(const Options& options, bool developerBuild) {
             return canvas->save(png, why);
         };
     }
-    headless::ScriptRunner runner(engine, log, &adverts, std::cout, std::cerr, hooks);
+    headless::ScriptRunner runner(engine, log, &devices.adverts, std::cout, std::cerr, hooks);
     int status = 0;
     try {
         status = runner.run(*in);

@@ -1,15 +1,7 @@
 // Drawing one frame of the board at 720x1280 with the software renderer, off screen: the steady frame
 // (every texture already made) and the frame after a tap (a new clue laid out again). Goal and figures
 // are in docs/performance.md, under "Front end".
-#include "app/Registry.hpp"
-#include "core/SceneLibrary.hpp"
-#include "core/SqliteStore.hpp"
-#include "engine/Engine.hpp"
-#include "platform/headless/MemoryLog.hpp"
-#include "platform/headless/RecordingAudio.hpp"
-#include "platform/headless/RecordingWebOpener.hpp"
-#include "platform/headless/ScriptedAdverts.hpp"
-#include "platform/headless/SeededRandom.hpp"
+#include "support/BenchBoard.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
 #include <benchmark/benchmark.h>
@@ -22,53 +14,12 @@
 
 namespace {
 
-// The 15x15 test puzzle on a fresh store, a cell selected and a word typed.
-class Board {
+// The 15x15 test puzzle with a cell selected and a word typed.
+class Board : public bench::BenchBoard {
 public:
     Board() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "incroci-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("bench/RenderBench: mkdtemp failed");
-        dir_ = pattern;
-        store_ = std::make_unique<core::SqliteStore>(dir_ + "/incroci.db", &log_,
-                                                     core::SqliteStoreOptions{std::chrono::milliseconds(0)});
-        registry_ = app::gameRegistry();
-        library_ = std::make_unique<core::SceneLibrary>(INCROCI_DATA_DIR, registry_,
-                                                        INCROCI_DATA_DIR "/../tests/fixtures/puzzles");
-        services_.store = store_.get();
-        services_.audio = &audio_;
-        services_.adverts = &adverts_;
-        services_.web = &web_;
-        services_.log = &log_;
-        services_.random = &random_;
-        engine_ = std::make_unique<engine::Engine>(services_, *library_);
-        std::string why;
-        if (!engine_->start("2classica15x15", why)) throw std::runtime_error("bench/RenderBench: " + why);
-        engine_->frame(1.0f / 60);
-        for (const char* tap : {"B1x2", "tastoC", "tastoA", "tastoS", "tastoA", "B7x7"}) {
-            engine_->queue(engine::InputEvent::tap(tap));
-            engine_->frame(1.0f / 60);
-        }
+        for (const char* object : {"B1x2", "tastoC", "tastoA", "tastoS", "tastoA", "B7x7"}) tap(object);
     }
-    ~Board() {
-        engine_.reset();
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    engine::Engine& engine() { return *engine_; }
-
-private:
-    std::string dir_;
-    headless::MemoryLog log_;
-    headless::RecordingAudio audio_;
-    headless::ScriptedAdverts adverts_;
-    headless::RecordingWebOpener web_{&log_};
-    headless::SeededRandom random_{7};
-    engine::Services services_;
-    std::unique_ptr<core::SqliteStore> store_;
-    engine::BehaviourRegistry registry_;
-    std::unique_ptr<core::SceneLibrary> library_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 void requireCanvas(const sdl::OffscreenCanvas& canvas) {

@@ -30,13 +30,7 @@ TestGame::TestGame(bool developerBuild, std::string puzzlesDir) {
                                                  core::SqliteStoreOptions{std::chrono::milliseconds(0)});
     registry_ = app::gameRegistry();
     library_ = std::make_unique<core::SceneLibrary>(INCROCI_DATA_DIR, registry_, puzzlesDir);
-    services.store = store_.get();
-    services.audio = &audio;
-    services.adverts = &adverts;
-    services.web = &web;
-    services.log = &log;
-    services.random = &random;
-    services.developerBuild = developerBuild;
+    services = devices.services(store_.get(), developerBuild);
     engine_ = std::make_unique<engine::Engine>(services, *library_);
 }
 

@@ -4,11 +4,7 @@
 #include "core/SceneLibrary.hpp"
 #include "core/SqliteStore.hpp"
 #include "engine/Engine.hpp"
-#include "platform/headless/MemoryLog.hpp"
-#include "platform/headless/RecordingAudio.hpp"
-#include "platform/headless/RecordingWebOpener.hpp"
-#include "platform/headless/ScriptedAdverts.hpp"
-#include "platform/headless/SeededRandom.hpp"
+#include "platform/headless/HeadlessDevices.hpp"
 
 #include <memory>
 #include <string>
@@ -56,11 +52,11 @@ public:
     int script(const std::string& text, std::string* out = nullptr, std::string* err = nullptr);
 
     TempDir dir;
-    headless::MemoryLog log;
-    headless::RecordingAudio audio;
-    headless::ScriptedAdverts adverts;
-    headless::RecordingWebOpener web{&log};
-    headless::SeededRandom random{7};
+    headless::HeadlessDevices devices{nullptr, 7};
+    headless::MemoryLog& log = devices.log;
+    headless::RecordingAudio& audio = devices.audio;
+    headless::ScriptedAdverts& adverts = devices.adverts;
+    headless::RecordingWebOpener& web = devices.web;
     engine::Services services;
 
 private:

@@ -1,0 +1,39 @@
+// Every service a game needs, with no device behind it: the headless runner, tests and benchmarks.
+#pragma once
+
+#include "platform/headless/MemoryLog.hpp"
+#include "platform/headless/RecordingAudio.hpp"
+#include "platform/headless/RecordingWebOpener.hpp"
+#include "platform/headless/ScriptedAdverts.hpp"
+#include "platform/headless/SeededRandom.hpp"
+
+#include <ostream>
+#include <random>
+
+namespace headless {
+
+struct HeadlessDevices {
+    explicit HeadlessDevices(std::ostream* echo = nullptr, unsigned seed = std::random_device{}())
+        : log(echo), random(seed) {}
+
+    // The services on these devices and the given store.
+    engine::Services services(engine::Store* store, bool developerBuild) {
+        engine::Services s;
+        s.store = store;
+        s.audio = &audio;
+        s.adverts = &adverts;
+        s.web = &web;
+        s.log = &log;
+        s.random = &random;
+        s.developerBuild = developerBuild;
+        return s;
+    }
+
+    MemoryLog log;
+    RecordingAudio audio;
+    ScriptedAdverts adverts;
+    RecordingWebOpener web{&log};
+    SeededRandom random;
+};
+
+}  // namespace headless
