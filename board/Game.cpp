@@ -32,10 +32,10 @@ void addCellFields(engine::ClassBuilder<Game>& builder) {
             engine::FieldInfo f;
             f.name = std::string(1, prefix) + pos;
             f.type = engine::FieldType::ObjectRef;
-            f.get = [table, i](const engine::Behaviour& b) -> engine::FieldValue {
+            f.get = [table = table, i](const engine::Behaviour& b) -> engine::FieldValue {
                 return (static_cast<const Game&>(b).*table)[i];
             };
-            f.set = [table, i](engine::Behaviour& b, const engine::FieldValue& v) {
+            f.set = [table = table, i](engine::Behaviour& b, const engine::FieldValue& v) {
                 (static_cast<Game&>(b).*table)[i] = std::get<engine::Object*>(v);
             };
             builder.field(std::move(f));

@@ -33,7 +33,7 @@ private:
 // Declares the class table of a behaviour; define Info() in the .cpp with a ClassBuilder.
 #define INCROCI_BEHAVIOUR(Class)                                            \
 public:                                                                     \
-    static constexpr const char* kClassName = #Class;                       \
+    [[maybe_unused]] static constexpr const char* kClassName = #Class;      \
     static const ::engine::ClassInfo& Info();                               \
     const ::engine::ClassInfo& classInfo() const override { return Info(); }
 
