@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -83,6 +85,29 @@ void checkShape(sqlite3* db) {
         throw OpenFailure{SQLITE_CORRUPT, "table kv is not a (key TEXT PRIMARY KEY, value) table"};
 }
 
+// Tables of the file other than the game's own.
+std::vector<std::string> otherTables(sqlite3* db) {
+    Statement tables(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'kv' ORDER BY name");
+    std::vector<std::string> names;
+    int rc;
+    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) names.push_back(columnText(tables.get(), 0));
+    if (rc != SQLITE_DONE) fail(db, rc, "listing the tables");
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < 5; ++i) text += (i ? ", " : "") + names[i];
+    if (names.size() > 5) text += " and " + std::to_string(names.size() - 5) + " more";
+    return text;
+}
+
+std::string hex(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
+    return text;
+}
+
 constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert =
@@ -95,12 +120,75 @@ struct SqliteStore::Connection {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
     std::unique_ptr<sqlite3, Closer> db;  // declared first: closed after the statements are finalised
-    Statement begin, commit, rollback, upsert, remove, removeAll;
+    Statement begin, commit, rollback, upsert, remove, removeAll, read;
 };
 
+std::unique_ptr<SqliteStore::Connection> SqliteStore::openConnection(const std::string& path) {
+    auto c = std::make_unique<SqliteStore::Connection>();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    c->db.reset(raw);  // a failed open still hands back a handle to close
+    if (rc != SQLITE_OK) fail(raw, rc, "opening");
+    sqlite3_extended_result_codes(raw, 1);
+    return c;
+}
+
+namespace {
+
+int countFrames(void* framesInLog, sqlite3*, const char*, int frames) {
+    *static_cast<std::int64_t*>(framesInLog) = frames;
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+// How the log gets folded into the main file, and why no acknowledged frame can be lost.
+//
+// Every frame's changes are committed by the frame thread on its own connection (db_), appending to
+// the write-ahead log; with synchronous=NORMAL that is a write() and no wait for the disk, and once it
+// returns a kill cannot lose it. Nothing else ever writes, so a commit never finds the file busy and
+// never leaves its changes for a later frame.
+//
+// Folding the log (a checkpoint) waits for the disk twice, so it runs on a thread of its own with its
+// own connection (folder_), PASSIVE: it copies pages while the frame thread keeps appending. It runs
+// rarely (SqliteStoreOptions, CheckpointSchedule): each fold costs two fdatasync and rewrites the pages
+// it folds, and a phone should not pay that every second.
+//
+// The log starting over is the delicate part. After a fold that reached the end of the log, the next
+// commit rewrites the log's header and, even with synchronous=NORMAL, waits for the disk to have it
+// (fdatasync). That commit would be the frame thread's. And SQLite 3.40 can corrupt the log when such
+// a restarting commit overlaps a second checkpoint that began after the complete one (the "WAL-reset
+// bug", fixed in 3.44). Two rules keep clear of both:
+//
+//  1. A third connection (holder_) keeps a read transaction open between folds. A commit restarts the
+//     log only when no reader is using it, so while holder_ reads, commits only append: no header, no
+//     fdatasync on the frame thread, no restart at all. Each fold first moves holder_ to the newest
+//     snapshot, so it can fold everything committed up to then.
+//  2. A fold starts only after a commit that began after the previous fold ended has completed
+//     (CheckpointSchedule::due). Commits come from the frame thread only, one at a time, so when the
+//     log does start over (at pause and quit, in checkpoint(), or when it has grown past
+//     restartLogAtPages and holder_ lets go), the commit that restarts it has finished before any
+//     other fold can begin. holder_ also only starts reading while the log holds unfolded commits,
+//     which rule 2 guarantees, so its read always pins the log.
+//
+// checkpoint() and the destructor fold on the frame thread (TRUNCATE), which is allowed to wait there,
+// holding cycleMutex_ so the background fold is not running; checkpoint() then restarts the log with a
+// write of its own, so the frame thread's next commit only appends.
+
 SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreOptions options)
-    : path_(path), log_(log), options_(options) {
+    : path_(path),
+      log_(log),
+      options_(std::move(options)),
+      schedule_(options_.checkpointEvery, options_.checkpointAfterPages, options_.restartLogAtPages,
+                options_.clock()) {
     file_ = std::make_unique<StoreFileLock>(path_);
+    if (file_->empty()) {
+        // SQLite deletes the -wal of a database without pages, and the last commits with it.
+        std::vector<std::string> moved = moveOrphanLogAside(path_, utcStamp(std::time(nullptr)));
+        if (!moved.empty())
+            note("found " + path_ + "-wal without its database; moved it aside to " + joined(moved) +
+                 " (it may hold the last changes of an earlier run) and started a fresh store");
+    }
     try {
         openDatabase(file_->empty());
     } catch (const OpenFailure& failure) {
@@ -119,7 +207,23 @@ SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreO
                              again.cause);
         }
     }
-    if (options_.checkpointEvery.count() > 0) checkpointer_ = std::thread([this] { checkpointLoop(); });
+    if (options_.checkpointEvery.count() <= 0) return;
+    try {
+        folder_ = openConnection(path_);
+        exec(folder_->db.get(), "PRAGMA synchronous=NORMAL");  // a fold waits for the disk: on this connection
+        holder_ = openConnection(path_);
+        holder_->begin = Statement(holder_->db.get(), "BEGIN");
+        holder_->read = Statement(holder_->db.get(), "SELECT count(*) FROM kv");
+        holder_->commit = Statement(holder_->db.get(), "COMMIT");
+    } catch (const OpenFailure& failure) {
+        throw StoreError("core/SqliteStore: cannot open the saved-state store " + path_ +
+                         " a second time for its checkpoints: " + failure.cause);
+    }
+    {
+        std::lock_guard cycle(cycleMutex_);
+        holdLogOpen();
+    }
+    checkpointer_ = std::thread([this] { checkpointLoop(); });
 }
 
 SqliteStore::~SqliteStore() {
@@ -132,28 +236,45 @@ SqliteStore::~SqliteStore() {
         checkpointer_.join();
     }
     takeFrameChanges();
-    std::lock_guard lock(connectionMutex_);
+    std::lock_guard cycle(cycleMutex_);
     if (hasPending()) writePending();
-    foldLog(SQLITE_CHECKPOINT_TRUNCATE, false);
+    releaseLog();
+    holder_.reset();
+    folder_.reset();
+    sqlite3* db = db_->db.get();
+    int logFrames = 0, folded = 0;
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded) != SQLITE_OK)
+        setCheckpointTrouble("checkpoint failed (" + std::string(sqlite3_errmsg(db)) +
+                             "); the committed changes stay safe in " + path_ + "-wal");
     reportCheckpointNews();
     if (hasPending())
-        note("closing with " + std::to_string(pending_.size()) + " changed keys that could not be written");
+        note("closing with " + std::to_string(uncommittedKeys()) + " changed keys that could not be written (" +
+             commitFailure_ + ")");
 }
 
 void SqliteStore::openDatabase(bool fresh) {
-    auto c = std::make_unique<Connection>();
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    c->db.reset(raw);  // a failed open still hands back a handle to close
-    if (rc != SQLITE_OK) fail(raw, rc, "opening");
-    sqlite3* db = raw;
-    sqlite3_extended_result_codes(db, 1);
+    auto c = openConnection(path_);
+    sqlite3* db = c->db.get();
+    int rc;
 
     // Small pages keep each frame's write small; only a file without content can still change it.
     if (fresh) exec(db, "PRAGMA page_size=1024");
-    // Checked before anything is written, so a file that gets moved aside is moved as it was found:
-    // until the checks pass, closing must not fold the -wal into the file or delete the -wal and -shm.
+    // Checked before anything is written, so a file that gets moved aside or refused stays as it was
+    // found: until the checks pass, closing must not fold the -wal into the file or delete the -wal and -shm.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    int application = std::stoi(firstText(db, "PRAGMA application_id"));
+    int format = std::stoi(firstText(db, "PRAGMA user_version"));
+    if (application != 0 && application != kStoreApplicationId)
+        throw ForeignStoreError("core/SqliteStore: " + path_ + " is another program's database (application id " +
+                                hex(application) + "), not a saved-state store of this game; it was left as it was");
+    std::vector<std::string> others = otherTables(db);
+    if (application == 0 && !others.empty())
+        throw ForeignStoreError("core/SqliteStore: " + path_ + " is another program's database (tables " +
+                                joined(others) + "), not a saved-state store of this game; it was left as it was");
+    if (application == kStoreApplicationId && format > kStoreFormat)
+        throw ForeignStoreError("core/SqliteStore: " + path_ + " was saved by a newer version of the game (format " +
+                                std::to_string(format) + "; this one reads up to " + std::to_string(kStoreFormat) +
+                                "); it was left as it was");
     std::string check = firstText(db, "PRAGMA quick_check");
     if (check != "ok") throw OpenFailure{SQLITE_CORRUPT, "quick_check says: " + check};
     checkShape(db);
@@ -163,8 +284,11 @@ void SqliteStore::openDatabase(bool fresh) {
     if (mode != "wal") throw OpenFailure{SQLITE_ERROR, "the file refuses write-ahead logging (mode " + mode + ")"};
     // NORMAL: commits only append to the log; the disk is waited for at checkpoints, off the frame thread.
     exec(db, "PRAGMA synchronous=NORMAL");
-    exec(db, "PRAGMA wal_autocheckpoint=0");
+    exec(db, "PRAGMA wal_autocheckpoint=0");  // before the hook: this pragma replaces it
+    sqlite3_wal_hook(db, countFrames, &framesInLog_);
     exec(db, kCreate);
+    if (application != kStoreApplicationId)  // a new store, or one of the game's from before the mark
+        exec(db, ("PRAGMA application_id=" + std::to_string(kStoreApplicationId)).c_str());
 
     engine::MemoryStore loaded;
     int ignored = 0;
@@ -196,13 +320,12 @@ void SqliteStore::openDatabase(bool fresh) {
     c->removeAll = Statement(db, "DELETE FROM kv");
 
     db_ = std::move(c);
-    // Opening waits for the disk anyway, so the first frame's commit need not. A failure here shows
-    // again, and is logged, at the first commit.
+    // Opening waits for the disk anyway, so the first frame's commit need not; it also leaves a commit
+    // in the log for holder_ to pin. A failure here shows again, and is logged, at the first commit.
     (void)restartLog();
     memory_ = std::move(loaded);
     pending_.clear();
     pendingClear_ = false;
-    commitsSinceFold_ = 1;  // a killed run may have left frames in the log
     if (ignored > 0)
         note("ignored " + std::to_string(ignored) +
              " rows whose value is neither a text nor an integer in the game's range");
@@ -225,21 +348,38 @@ std::size_t SqliteStore::uncommittedKeys() const {
     return count;
 }
 
+std::vector<std::string> SqliteStore::uncommittedKeyNames() const {
+    std::unordered_set<std::string> keys(memory_.changedKeys().begin(), memory_.changedKeys().end());
+    if (!memory_.clearedSinceCommit()) keys.insert(pending_.begin(), pending_.end());
+    std::vector<std::string> names(keys.begin(), keys.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void SqliteStore::commit() {
     takeFrameChanges();
-    if (!hasPending() && !hasCheckpointNews_.load(std::memory_order_relaxed)) return;  // no transaction at all
-    std::unique_lock lock(connectionMutex_, std::try_to_lock);
-    if (!lock.owns_lock()) return;  // the background checkpoint has the file: a later frame writes these
     reportCheckpointNews();
-    if (hasPending()) writePending();
+    if (!hasPending() || !writePending()) return;  // nothing changed: no transaction at all
+    bool due = false;
+    if (checkpointer_.joinable()) {
+        std::lock_guard guard(scheduleMutex_);
+        due = schedule_.due(options_.clock());
+    }
+    if (due) {
+        {
+            std::lock_guard guard(threadMutex_);
+            woken_ = true;
+        }
+        wake_.notify_one();
+    }
 }
 
 void SqliteStore::checkpoint() {
     takeFrameChanges();
-    std::lock_guard lock(connectionMutex_);
+    std::lock_guard cycle(cycleMutex_);
     reportCheckpointNews();
     if (hasPending() && !writePending()) return;
-    foldLog(SQLITE_CHECKPOINT_TRUNCATE, true);  // the game may be paused a long time: keep the log short
+    foldEverything();
     reportCheckpointNews();
 }
 
@@ -254,6 +394,10 @@ bool SqliteStore::writePending() {
         return ok;
     };
 
+    {
+        std::lock_guard guard(scheduleMutex_);
+        schedule_.committing();
+    }
     bool ok = run(db_->begin);
     if (ok && pendingClear_) ok = run(db_->removeAll);
     const auto& values = memory_.values();
@@ -282,33 +426,81 @@ bool SqliteStore::writePending() {
             note("commit failed (" + failure + "); keeping " + std::to_string(pending_.size()) +
                  " changed keys and trying again each frame");
         commitFailing_ = true;
+        commitFailure_ = failure;
         return false;
+    }
+    {
+        std::lock_guard guard(scheduleMutex_);
+        schedule_.committed(framesInLog_);
     }
     pending_.clear();
     pendingClear_ = false;
-    ++commitsSinceFold_;
     if (commitFailing_) note("commits work again; the kept changes are written");
     commitFailing_ = false;
+    commitFailure_.clear();
     return true;
 }
 
-void SqliteStore::foldLog(int mode, bool restart) {
+void SqliteStore::foldEverything() {
+    releaseLog();
     sqlite3* db = db_->db.get();
     int logFrames = 0, folded = 0;
-    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, mode, &logFrames, &folded);
+    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded);
     std::string trouble;
-    if (rc != SQLITE_OK) {
+    if (rc != SQLITE_OK)
         trouble = "checkpoint failed (" + std::string(sqlite3_errmsg(db)) + "); the committed changes stay safe in " +
                   path_ + "-wal, which keeps growing until a checkpoint succeeds";
-    } else if (folded == logFrames) {
-        commitsSinceFold_ = 0;
-        // A truncated log, or one folded to its end, starts over at the next write.
-        if (restart && (mode == SQLITE_CHECKPOINT_TRUNCATE || logFrames > 0)) trouble = restartLog();
+    else
+        trouble = restartLog();  // the game may be paused a long time: the log starts over now, here
+    setCheckpointTrouble(trouble);
+    holdLogOpen();
+    std::lock_guard guard(scheduleMutex_);
+    schedule_.ended(options_.clock());
+}
+
+void SqliteStore::foldInBackground() {
+    bool restart;
+    {
+        std::lock_guard guard(scheduleMutex_);
+        restart = schedule_.restartDue();
+        schedule_.started();
     }
-    if (trouble.empty() == !checkpointFailing_) return;  // nothing new to say
-    checkpointFailing_ = !trouble.empty();
-    checkpointNews_ = checkpointFailing_ ? trouble : "checkpoints work again";
-    hasCheckpointNews_.store(true, std::memory_order_relaxed);
+    // Rule 1: pin the newest snapshot, or, when the log is long, let the next commit restart it.
+    releaseLog();
+    if (!restart) holdLogOpen();
+    sqlite3* db = folder_->db.get();
+    int logFrames = 0, folded = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+    {
+        std::lock_guard guard(scheduleMutex_);
+        schedule_.ended(options_.clock());
+    }
+    setCheckpointTrouble(rc == SQLITE_OK ? "" :
+                         "checkpoint failed (" + std::string(sqlite3_errmsg(db)) +
+                         "); the committed changes stay safe in " + path_ +
+                         "-wal, which keeps growing until a checkpoint succeeds");
+}
+
+bool SqliteStore::holdLogOpen() {
+    if (!holder_ || holding_) return holding_;
+    sqlite3_stmt* begin = holder_->begin.get();
+    sqlite3_stmt* read = holder_->read.get();
+    bool ok = sqlite3_step(begin) == SQLITE_DONE && sqlite3_step(read) == SQLITE_ROW;
+    sqlite3_reset(begin);
+    sqlite3_reset(read);
+    if (!ok && !sqlite3_get_autocommit(holder_->db.get())) {
+        sqlite3_step(holder_->commit.get());
+        sqlite3_reset(holder_->commit.get());
+    }
+    holding_ = ok;  // failing only costs the frame thread a wait for the disk when the log restarts
+    return ok;
+}
+
+void SqliteStore::releaseLog() {
+    if (!holder_ || !holding_) return;
+    sqlite3_step(holder_->commit.get());
+    sqlite3_reset(holder_->commit.get());
+    holding_ = false;
 }
 
 std::string SqliteStore::restartLog() {
@@ -316,24 +508,44 @@ std::string SqliteStore::restartLog() {
     // synchronous=NORMAL. Writing the store's format number here pays that wait on this side,
     // so the frame thread's next commit only appends.
     sqlite3* db = db_->db.get();
-    if (sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr) == SQLITE_OK) return "";
+    std::string sql = "PRAGMA user_version=" + std::to_string(kStoreFormat);
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return "";
     return "restarting the log failed (" + std::string(sqlite3_errmsg(db)) + ")";
 }
 
+void SqliteStore::setCheckpointTrouble(const std::string& trouble) {
+    std::lock_guard guard(scheduleMutex_);
+    if (trouble.empty() == !checkpointFailing_) return;  // nothing new to say
+    checkpointFailing_ = !trouble.empty();
+    checkpointNews_ = checkpointFailing_ ? trouble : "checkpoints work again";
+    hasCheckpointNews_.store(true, std::memory_order_release);
+}
+
 void SqliteStore::reportCheckpointNews() {
-    if (!hasCheckpointNews_.exchange(false, std::memory_order_relaxed)) return;
-    note(checkpointNews_);
+    if (!hasCheckpointNews_.exchange(false, std::memory_order_acquire)) return;
+    std::string news;
+    {
+        std::lock_guard guard(scheduleMutex_);
+        news = checkpointNews_;
+    }
+    note(news);
 }
 
 void SqliteStore::checkpointLoop() {
     for (;;) {
         {
             std::unique_lock guard(threadMutex_);
-            if (wake_.wait_for(guard, options_.checkpointEvery, [this] { return stopping_; })) return;
+            wake_.wait_for(guard, options_.checkpointEvery, [this] { return stopping_ || woken_; });
+            if (stopping_) return;
+            woken_ = false;
         }
-        std::lock_guard lock(connectionMutex_);
-        // PASSIVE: with this one connection nothing else reads or writes, so it folds every frame.
-        if (commitsSinceFold_ > 0) foldLog(SQLITE_CHECKPOINT_PASSIVE, true);
+        std::lock_guard cycle(cycleMutex_);
+        bool due;
+        {
+            std::lock_guard guard(scheduleMutex_);
+            due = schedule_.due(options_.clock());
+        }
+        if (due) foldInBackground();
     }
 }
 

@@ -1,6 +1,7 @@
 // The durable saved-state store: the in-memory store, written to an SQLite file at the end of each frame.
 #pragma once
 
+#include "core/CheckpointSchedule.hpp"
 #include "core/StoreError.hpp"
 #include "core/StoreFiles.hpp"
 #include "engine/MemoryStore.hpp"
@@ -9,36 +10,50 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_set>
+#include <vector>
 
 struct sqlite3;
 
 namespace core {
 
 struct SqliteStoreOptions {
-    // How often a background thread folds the write-ahead log into the main file. Zero means no
-    // thread: the owner folds it with checkpoint() (benchmarks use this to control the disk work).
-    std::chrono::milliseconds checkpointEvery{1000};
+    // The longest a committed change waits before the background thread folds the write-ahead log
+    // into the main file. Zero means no thread: only checkpoint() folds it (tests and benchmarks).
+    std::chrono::milliseconds checkpointEvery{30000};
+    // A log that grew by this many pages since the last fold is folded without waiting.
+    std::int64_t checkpointAfterPages = 1024;
+    // A log this many pages long is let start over at the next fold (costs the frame thread one wait
+    // for the disk; pause and quit restart it anyway).
+    std::int64_t restartLogAtPages = 8192;
+    // The clock of the checkpoint schedule; a benchmark gives a simulated one.
+    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
 };
+
+// The store's own mark in the SQLite header ("Incr"), and the format of its table.
+constexpr int kStoreApplicationId = 0x496E6372;
+constexpr int kStoreFormat = 1;
 
 // Every row is read into memory at open; reads come from memory and writes are visible at once.
 // commit() writes the keys changed since the last successful commit in one transaction, without
-// waiting for the disk. A killed game loses only what was not committed: the frame in progress, and
-// the frames whose commit found the background checkpoint busy (a few milliseconds each second).
-// Reads, writes, commit() and checkpoint() belong to one thread (the frame thread); log lines are
-// written from that thread too.
+// waiting for the disk, so a killed game loses only the frame in progress. Reads, writes, commit()
+// and checkpoint() belong to one thread (the frame thread); log lines are written from that thread.
 class SqliteStore final : public engine::Store {
 public:
     // Opens the store at path (see defaultStorePath() in core/StorePath.hpp), creating it with mode
     // 0600 when missing.
     // A file that is not a readable store is moved aside as "<name>.corrupt-<UTC time>" with its
-    // -wal and -shm, a fresh store takes its place and log (may be null) is told.
+    // -wal and -shm, a fresh store takes its place and log (may be null) is told. So is a -wal found
+    // without its main file (SQLite would delete it, and the last commits with it).
     // Throws StoreLockedError when another process (or another store object) has the file open,
-    // StoreError when it cannot be opened, created or moved aside.
+    // ForeignStoreError when the file is another program's database (left as it was), StoreError
+    // when it cannot be opened, created or moved aside.
     SqliteStore(const std::string& path, engine::Log* log, SqliteStoreOptions options = {});
     // Stops the background thread, commits what is left, folds the log into the main file and closes.
     ~SqliteStore() override;
@@ -54,8 +69,8 @@ public:
     bool has(const std::string& key) const override { return memory_.has(key); }
     void deleteAll() override { memory_.deleteAll(); }
 
-    // End of frame. Never waits: while the background checkpoint holds the file, or after a failed
-    // write (disk full, I/O error), the changes are kept and written by a later frame.
+    // End of frame. Never waits for the disk or for the background checkpoint. After a failed write
+    // (disk full, I/O error) the changes are kept and written by a later frame.
     void commit() override;
     // Pause or quit: commits everything and folds the log into the main file, waiting for the disk.
     void checkpoint() override;
@@ -63,19 +78,26 @@ public:
     const std::string& path() const { return path_; }
     // Keys changed but not yet written to the file (0 after a successful commit).
     std::size_t uncommittedKeys() const;
+    // Their names, sorted, and why the last write failed (empty when it did not).
+    std::vector<std::string> uncommittedKeyNames() const;
+    const std::string& commitFailure() const { return commitFailure_; }
 
 private:
     struct Connection;
-    friend class SqliteStoreTestAccess;  // tests/core: the connection, and holding it busy
+    friend class SqliteStoreTestAccess;  // tests/core: the connections, and holding a checkpoint
 
+    static std::unique_ptr<Connection> openConnection(const std::string& path);
     void openDatabase(bool fresh);
     void takeFrameChanges();
     bool hasPending() const { return pendingClear_ || !pending_.empty(); }
-    bool writePending();                 // connection held
-    // Checkpoints in mode; with restart, also makes the next commit append to the log without waiting.
-    void foldLog(int mode, bool restart);  // connection held
-    std::string restartLog();            // connection held; returns what went wrong, if anything
-    void reportCheckpointNews();         // connection held
+    bool writePending();
+    void foldEverything();                   // cycleMutex_ held; the frame thread
+    void foldInBackground();                 // cycleMutex_ held; the checkpoint thread
+    bool holdLogOpen();                      // cycleMutex_ held
+    void releaseLog();                       // cycleMutex_ held
+    std::string restartLog();                // the frame thread; returns what went wrong, if anything
+    void setCheckpointTrouble(const std::string& trouble);
+    void reportCheckpointNews();
     void checkpointLoop();
     void note(const std::string& text) const;
     sqlite3* connection() const;
@@ -84,26 +106,34 @@ private:
     engine::Log* log_;
     SqliteStoreOptions options_;
     std::unique_ptr<StoreFileLock> file_;
+    // The frame thread's connection: every commit goes through it.
     std::unique_ptr<Connection> db_;
+    // The checkpoint's own connections: one folds the log, one keeps it from starting over.
+    std::unique_ptr<Connection> folder_, holder_;
     engine::MemoryStore memory_;
 
     // Changes taken from earlier frames that are not in the file yet.
     std::unordered_set<std::string> pending_;
     bool pendingClear_ = false;
     bool commitFailing_ = false;
+    std::string commitFailure_;
 
-    // One connection, shared with the background thread: SQLite 3.40 can corrupt the log when one
-    // connection resets it while another checkpoints.
-    std::mutex connectionMutex_;
-    int commitsSinceFold_ = 0;           // guarded by connectionMutex_
-    // A checkpoint that starts or stops failing is told once, by the frame thread (the log is its own).
-    std::string checkpointNews_;         // guarded by connectionMutex_
-    bool checkpointFailing_ = false;     // guarded by connectionMutex_
+    // Held by a checkpoint from start to end, on either thread.
+    std::mutex cycleMutex_;
+    bool holding_ = false;                   // guarded by cycleMutex_: holder_ has its read open
+
+    // Held only to read or change the schedule and the news, never across I/O.
+    std::mutex scheduleMutex_;
+    CheckpointSchedule schedule_;
+    std::string checkpointNews_;
+    bool checkpointFailing_ = false;
     std::atomic<bool> hasCheckpointNews_{false};
+    std::int64_t framesInLog_ = 0;           // the frame thread's: set by the log hook of db_
 
     std::mutex threadMutex_;
     std::condition_variable wake_;
-    bool stopping_ = false;              // guarded by threadMutex_
+    bool stopping_ = false;                  // guarded by threadMutex_
+    bool woken_ = false;                     // guarded by threadMutex_
     std::thread checkpointer_;
 };
 

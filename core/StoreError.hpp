@@ -15,4 +15,9 @@ struct StoreLockedError : StoreError {
     using StoreError::StoreError;
 };
 
+// The file is another program's SQLite database, or a store of a newer game: refused, not a byte changed.
+struct ForeignStoreError : StoreError {
+    using StoreError::StoreError;
+};
+
 }  // namespace core

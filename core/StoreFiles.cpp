@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -86,23 +87,41 @@ std::string utcStamp(std::time_t moment) {
     return text;
 }
 
-std::vector<std::string> quarantineStoreFiles(const std::string& path, const std::string& stamp) {
-    // One suffix for the three files, so they can be told to belong together.
-    std::string suffix = ".corrupt-" + stamp;
-    for (int n = 2; exists(path + suffix) || exists(path + "-wal" + suffix) || exists(path + "-shm" + suffix); ++n)
-        suffix = ".corrupt-" + stamp + "-" + std::to_string(n);
-    // The log goes first: SQLite cannot tell whose log a -wal is, and would replay a stale one into a
-    // fresh store if we stopped between two renames.
+namespace {
+
+// Renames those of path's files (path + each companion) that exist to "<own name>.<word>-<stamp>".
+std::vector<std::string> moveAside(const std::string& path, const std::string& stamp, const std::string& word,
+                                   std::initializer_list<const char*> companions) {
+    // One suffix for all the files, so they can be told to belong together.
+    std::string suffix = "." + word + "-" + stamp;
+    auto taken = [&] {
+        for (const char* companion : companions)
+            if (exists(path + companion + suffix)) return true;
+        return false;
+    };
+    for (int n = 2; taken(); ++n) suffix = "." + word + "-" + stamp + "-" + std::to_string(n);
     std::vector<std::string> moved;
-    for (const char* companion : {"-wal", "-shm", ""}) {
+    for (const char* companion : companions) {
         std::string from = path + companion;
         if (!exists(from)) continue;
         if (std::rename(from.c_str(), (from + suffix).c_str()) != 0)
-            throw StoreError("core/StoreFiles: cannot move the unreadable saved-state file " + from + " aside: " +
-                             cause());
+            throw StoreError("core/StoreFiles: cannot move the saved-state file " + from + " aside: " + cause());
         moved.push_back(from + suffix);
     }
     return moved;
+}
+
+}  // namespace
+
+std::vector<std::string> quarantineStoreFiles(const std::string& path, const std::string& stamp) {
+    // The log goes first: SQLite cannot tell whose log a -wal is, and would replay a stale one into a
+    // fresh store if we stopped between two renames.
+    return moveAside(path, stamp, "corrupt", {"-wal", "-shm", ""});
+}
+
+std::vector<std::string> moveOrphanLogAside(const std::string& path, const std::string& stamp) {
+    if (!exists(path + "-wal")) return {};
+    return moveAside(path, stamp, "orphan", {"-wal", "-shm"});
 }
 
 }  // namespace core

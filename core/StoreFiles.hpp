@@ -37,4 +37,9 @@ std::string utcStamp(std::time_t moment);
 // Returns the new names, the main file's last. Throws StoreError when a rename fails.
 std::vector<std::string> quarantineStoreFiles(const std::string& path, const std::string& stamp);
 
+// A -wal (with its -shm) whose main file is missing or empty: SQLite would delete it when it opens the
+// store, and the last commits with it. Renames both to "<own name>.orphan-<stamp>" and returns the new
+// names; returns nothing when there is no -wal. Throws StoreError when a rename fails.
+std::vector<std::string> moveOrphanLogAside(const std::string& path, const std::string& stamp);
+
 }  // namespace core

@@ -166,29 +166,41 @@ TEST(SqliteStoreTest, WritesOneFrameInOneTransactionAndNothingWhenNothingChanged
     EXPECT_EQ(SqliteStoreTestAccess::queryInt(store, "SELECT count(*) FROM kv"), 1);
 }
 
-TEST(SqliteStoreTest, ChangesOfFramesWhoseCommitFoundTheConnectionBusyAreWrittenLater) {
+// What another connection finds in the file (the main file and its log), not in the store's memory.
+long long countInFile(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &statement, nullptr);
+    long long count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
+TEST(SqliteStoreTest, FramesCommittedWhileACheckpointRunsAreInTheFileAtOnce) {
     TempFolder folder;
     std::string path = folder.file("incroci.db");
     {
-        SqliteStore store(path, nullptr, kNoThread);
+        SqliteStore store(path, nullptr, core::SqliteStoreOptions{std::chrono::milliseconds(1)});
         store.setInt("Vecchio", 1);
         store.commit();
         {
-            auto busy = SqliteStoreTestAccess::holdConnection(store);
+            auto folding = SqliteStoreTestAccess::holdCheckpoint(store);
             store.setInt("Primo", 1);
-            store.commit();  // skipped
+            store.commit();
             store.deleteAll();
             store.setInt("Secondo", 2);
-            store.commit();  // skipped, with the delete-all
+            store.commit();
             store.setText("Terzo", "tre");
-            store.commit();  // skipped
-            EXPECT_EQ(store.uncommittedKeys(), 2u);
+            store.commit();
+            EXPECT_EQ(store.uncommittedKeys(), 0u);
+            EXPECT_EQ(countInFile(path), 2);
         }
         store.setInt("Quarto", 4);
         store.commit();
         EXPECT_EQ(store.uncommittedKeys(), 0u);
-        // Read from the file, not from memory.
-        EXPECT_EQ(SqliteStoreTestAccess::queryInt(store, "SELECT count(*) FROM kv"), 3);
+        EXPECT_EQ(countInFile(path), 3);
     }
     SqliteStore reopened(path, nullptr, kNoThread);
     EXPECT_FALSE(reopened.has("Vecchio"));

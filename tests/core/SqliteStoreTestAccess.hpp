@@ -1,5 +1,5 @@
-// What the store tests need from inside SqliteStore: its one connection, and holding it as the
-// background checkpoint does.
+// What the store tests need from inside SqliteStore: the frame thread's connection, and holding the
+// checkpoint as a running background fold does.
 #pragma once
 
 #include "core/SqliteStore.hpp"
@@ -16,9 +16,9 @@ namespace core {
 class SqliteStoreTestAccess {
 public:
     static sqlite3* connection(SqliteStore& store) { return store.connection(); }
-    // While the returned lock lives, the store's commits find the connection busy.
-    static std::unique_lock<std::mutex> holdConnection(SqliteStore& store) {
-        return std::unique_lock(store.connectionMutex_);
+    // While the returned lock lives, the store behaves as during a background fold.
+    static std::unique_lock<std::mutex> holdCheckpoint(SqliteStore& store) {
+        return std::unique_lock(store.cycleMutex_);
     }
     // Records the SQL of every statement the store runs from now on into sql (which must outlive it).
     static void recordStatements(SqliteStore& store, std::vector<std::string>& sql) {
