@@ -17,6 +17,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -45,6 +47,21 @@ struct WindowClosed {};
 bool firstFrameOnly() {
     const char* v = std::getenv("INCROCI_QUIT_AFTER_FIRST_FRAME");
     return v && std::string(v) == "1";
+}
+
+// Quit: everything committed and folded. Changes the disk would not take are told, with a status of
+// their own, since the player would otherwise find them missing at the next start.
+int finish(core::SqliteStore& store, int status) {
+    store.checkpoint();
+    const std::vector<std::string> lost = store.uncommittedKeyNames();
+    if (lost.empty()) return status;
+    std::string keys;
+    for (std::size_t i = 0; i < lost.size() && i < 10; ++i) keys += (i ? ", " : "") + lost[i];
+    if (lost.size() > 10) keys += " and " + std::to_string(lost.size() - 10) + " more";
+    std::cerr << "incroci: could not save " << lost.size() << (lost.size() == 1 ? " change" : " changes")
+              << " to the saved-state store " << store.path() << " (" << store.commitFailure()
+              << "); lost when the game quits: " << keys << '\n';
+    return kExitUnsaved;
 }
 
 }  // namespace
@@ -109,8 +126,7 @@ int run(const Options& options, bool developerBuild) {
     }
     if (window && options.script.empty()) {
         window->run(firstFrameOnly());  // checkpoints the store when the window closes
-        store->checkpoint();
-        return 0;
+        return finish(*store, 0);
     }
 
     std::ifstream file;
@@ -150,8 +166,7 @@ int run(const Options& options, bool developerBuild) {
     } catch (const WindowClosed&) {
         status = 0;  // the store was checkpointed when the window closed
     }
-    store->checkpoint();
-    return status;
+    return finish(*store, status);
 }
 
 int main(int argc, char** argv, bool developerBuild) {

@@ -7,7 +7,10 @@ namespace app {
 
 inline constexpr const char* kOpeningScene = "Avvio";
 
-// Exit status: 0 normal end, 1 failed expectation, 2 script or start error, 3 store owned by another process.
+// Exit status: 0 normal end, 1 failed expectation, 2 script or start error (a store file that cannot be
+// opened, or another program's database), 3 store owned by another process, 4 changes that could not be
+// saved at quit (disk full, I/O error).
+inline constexpr int kExitUnsaved = 4;
 int run(const Options& options, bool developerBuild);
 int main(int argc, char** argv, bool developerBuild);
 

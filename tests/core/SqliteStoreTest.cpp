@@ -312,6 +312,35 @@ TEST(SqliteStoreTest, TheBackgroundThreadFoldsTheLogIntoTheMainFile) {
     EXPECT_TRUE(folded);
 }
 
+void makeWithSqlite(const std::string& path, const char* sql);
+
+TEST(SqliteStoreTest, MarksItsStoresAndAdoptsTheGamesUnmarkedOnes) {
+    TempFolder folder;
+    std::string path = folder.file("incroci.db");
+    makeWithSqlite(path, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                         "INSERT INTO kv VALUES('stelle', 7);");
+    SqliteStore store(path, nullptr, kNoThread);
+    EXPECT_EQ(store.getInt("stelle"), 7);
+    EXPECT_EQ(SqliteStoreTestAccess::queryInt(store, "PRAGMA application_id"), core::kStoreApplicationId);
+    EXPECT_EQ(SqliteStoreTestAccess::queryInt(store, "PRAGMA user_version"), core::kStoreFormat);
+}
+
+TEST(SqliteStoreTest, AStoreOfANewerGameIsRefusedUntouched) {
+    TempFolder folder;
+    std::string path = folder.file("incroci.db");
+    makeWithSqlite(path, ("PRAGMA application_id=" + std::to_string(core::kStoreApplicationId) +
+                          "; PRAGMA user_version=2; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;")
+                             .c_str());
+    std::string before = testsupport::readBytes(path);
+    try {
+        SqliteStore store(path, nullptr, kNoThread);
+        FAIL() << "opened a newer format";
+    } catch (const core::ForeignStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("newer version"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(testsupport::readBytes(path), before);
+}
+
 TEST(SqliteStoreTest, FilesArePrivateToThePlayer) {
     TempFolder folder;
     SqliteStore store(folder.file("incroci.db"), nullptr, kNoThread);
