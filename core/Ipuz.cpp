@@ -88,9 +88,7 @@ std::vector<IpuzClue> readClues(const json& list, const std::string& direction, 
     return clues;
 }
 
-}  // namespace
-
-IpuzPuzzle parseIpuz(const json& doc, const std::string& file) {
+IpuzPuzzle readPuzzle(const json& doc, const std::string& file) {
     if (!doc.is_object()) fail(file, "the document is not a JSON object");
 
     auto kind = doc.find("kind");
@@ -209,6 +207,18 @@ IpuzPuzzle parseIpuz(const json& doc, const std::string& file) {
     return p;
 }
 
+}  // namespace
+
+IpuzPuzzle parseIpuz(const json& doc, const std::string& file) {
+    try {
+        return readPuzzle(doc, file);
+    } catch (const json::exception& e) {
+        fail(file, std::string("unexpected value: ") + e.what());
+    } catch (const std::logic_error& e) {  // a number out of range, a size the grid cannot have
+        fail(file, std::string("unexpected value: ") + e.what());
+    }
+}
+
 IpuzPuzzle loadIpuz(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(path, "cannot be opened");
@@ -224,8 +234,9 @@ IpuzPuzzle loadIpuz(const std::string& path) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix: the rest says where and why.
+    } catch (const json::exception& e) {
+        // A syntax error, or a number no double holds (1e1111). Drop the library's
+        // "[json.exception.parse_error.101] " prefix: the rest says where and why.
         std::string why = e.what();
         if (std::size_t close = why.find("] "); why.rfind("[json.exception", 0) == 0 && close != std::string::npos)
             why = why.substr(close + 2);

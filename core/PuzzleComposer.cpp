@@ -39,7 +39,9 @@ std::string cellClue(const std::string& across, const std::string& down) {
     return "";
 }
 
-void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleEntry& entry) {
+namespace {
+
+void compose(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleEntry& entry) {
     Composer c{scene, puzzle.file};
     if (puzzle.width > kBoardSize || puzzle.height > kBoardSize || puzzle.width < 1 || puzzle.height < 1)
         throw engine::LoadError(puzzle.file, "", "dimensions", "a puzzle fits in 15 by 15 cells");
@@ -107,6 +109,18 @@ void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleE
     c.set(board, "Game", "scenaincorso", entry.scenaincorso);
     const bool adventure = entry.scenaincorso.rfind("livello", 0) == 0;
     c.set(board, "Game", "modalitaincorso", adventure ? keys::modeAvventura : keys::modeClassica);
+}
+
+}  // namespace
+
+void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleEntry& entry) {
+    try {
+        compose(scene, puzzle, entry);
+    } catch (const engine::LoadError&) {
+        throw;
+    } catch (const std::exception& e) {  // a field of another type in the template, a grid out of shape
+        throw engine::LoadError(puzzle.file, "", "", std::string("cannot compose the puzzle: ") + e.what());
+    }
 }
 
 }  // namespace core

@@ -23,7 +23,12 @@ SceneLibrary::SceneLibrary(std::string dataDir, const engine::BehaviourRegistry&
       loader_(registry) {
     const std::string indexPath = puzzlesDir_ + "/index.json";
     if (!fs::exists(indexPath)) return;
-    const nlohmann::json index = engine::readJsonFile(indexPath);
+    nlohmann::json index;
+    try {
+        index = engine::readJsonFile(indexPath);
+    } catch (const nlohmann::json::exception& e) {  // a number no double holds, among others
+        throw engine::LoadError(indexPath, "", "", std::string("unreadable JSON: ") + e.what());
+    }
     if (!index.contains("puzzles") || !index["puzzles"].is_array())
         throw engine::LoadError(indexPath, "", "puzzles", "expected a list of puzzles");
     for (const auto& p : index["puzzles"]) {
@@ -34,7 +39,9 @@ SceneLibrary::SceneLibrary(std::string dataDir, const engine::BehaviourRegistry&
             e.nCruciverba = p.at("nCruciverba").get<std::string>();
             e.scenaincorso = p.at("scenaincorso").get<std::string>();
         } catch (const nlohmann::json::exception& ex) {
-            throw engine::LoadError(indexPath, p.value("scene", ""), "", std::string("bad puzzle entry: ") + ex.what());
+            const bool named = p.is_object() && p.contains("scene") && p["scene"].is_string();
+            throw engine::LoadError(indexPath, named ? p["scene"].get<std::string>() : "", "",
+                                    std::string("bad puzzle entry: ") + ex.what());
         }
         if (!isSceneName(e.scene)) throw engine::LoadError(indexPath, e.scene, "scene", "not a valid scene name");
         if (e.file.find("..") != std::string::npos || e.file.find('/') == 0)
