@@ -72,7 +72,9 @@ int run(const Options& options, bool developerBuild) {
     std::unique_ptr<core::SqliteStore> store;
     try {
         const std::string path = options.store.empty() ? core::defaultStorePath() : options.store;
-        store = std::make_unique<core::SqliteStore>(path, &log);
+        core::SqliteStoreOptions storeOptions;
+        if (options.checkpointEveryMs > 0) storeOptions.checkpointEvery = std::chrono::milliseconds(options.checkpointEveryMs);
+        store = std::make_unique<core::SqliteStore>(path, &log, storeOptions);
     } catch (const core::StoreLockedError& e) {
         std::cerr << "incroci: " << e.what() << '\n';
         return 3;

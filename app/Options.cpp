@@ -21,7 +21,7 @@ std::string defaultDataDir() {
 }  // namespace
 
 const char* usage() {
-    return "usage: incroci [--headless] [--store PATH] [--script FILE|-] [--scene NAME] [--data DIR] [--puzzles DIR]\n";
+    return "usage: incroci [--headless] [--store PATH] [--script FILE|-] [--scene NAME] [--data DIR] [--puzzles DIR] [--checkpoint-every MS]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -43,6 +43,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
         else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--puzzles") { if (!value(o.puzzlesDir)) return std::nullopt; }
+        else if (a == "--checkpoint-every") {
+            std::string ms;
+            if (!value(ms)) return std::nullopt;
+            if (ms.empty() || ms.size() > 7 || ms.find_first_not_of("0123456789") != std::string::npos || ms == "0") {
+                error = "--checkpoint-every needs a number of milliseconds from 1 to 9999999";
+                return std::nullopt;
+            }
+            o.checkpointEveryMs = std::stoi(ms);
+        }
         else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

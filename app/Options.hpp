@@ -13,6 +13,7 @@ struct Options {
     std::string scene;   // empty: the opening scene
     std::string dataDir;
     std::string puzzlesDir;  // empty: dataDir/puzzles
+    int checkpointEveryMs = 0;  // 0: the store's own schedule; scripts/kill-sweep folds more often
 };
 
 // Null, with the reason in error, when the arguments make no sense.
