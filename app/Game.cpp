@@ -1,6 +1,6 @@
 #include "app/Game.hpp"
 
-#include "app/Registry.hpp"
+#include "app/Session.hpp"
 #include "core/Keys.hpp"
 #include "core/SceneLibrary.hpp"
 #include "core/SqliteStore.hpp"
@@ -66,20 +66,19 @@ int run(const Options& options, bool developerBuild) {
     if (options.headless)
         for (const auto& l : log.lines) std::cerr << l << '\n';  // a quarantined store is worth knowing about
 
-    const engine::BehaviourRegistry registry = gameRegistry();
-    std::unique_ptr<core::SceneLibrary> library;
-    try {
-        library = std::make_unique<core::SceneLibrary>(options.dataDir, registry, options.puzzlesDir);
-    } catch (const std::exception& e) {
-        std::cerr << "incroci: " << e.what() << '\n';
-        return 2;
-    }
-
     // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
     std::unique_ptr<sdl::MixerAudio> speakers;
     std::unique_ptr<sdl::BrowserOpener> browser;
     engine::Services services = devices.services(store.get(), developerBuild);
-    engine::Engine engine(services, *library);
+    std::unique_ptr<Session> session;
+    try {
+        session = std::make_unique<Session>(services, options.dataDir, options.puzzlesDir);
+    } catch (const std::exception& e) {
+        std::cerr << "incroci: " << e.what() << '\n';
+        return 2;
+    }
+    engine::Engine& engine = session->engine();
+    const core::SceneLibrary* library = &session->library();
 
     std::unique_ptr<sdl::Window> window;
     if (!options.headless) {

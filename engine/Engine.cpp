@@ -2,6 +2,8 @@
 
 #include "engine/SceneLoader.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 bool Engine::start(const std::string& name, std::string& error) {
@@ -118,6 +120,23 @@ std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& opera
         }
     }
     return found;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Object* buttonForKey(const Scene& scene, const std::string& key) {
+    if (key.empty()) return nullptr;
+    for (const auto& o : scene.objects()) {
+        if (!o->button) continue;
+        const auto& keys = o->button->keys;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+        // A key acts only where a tap on its button would: not under a panel, not while hidden.
+        const Rect& r = o->rect;
+        if (tappableAt(scene, r.x + r.w / 2, r.y + r.h / 2) == o.get()) return o.get();
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -64,6 +64,8 @@ private:
 
 // The topmost shown button under a point, if it is tappable; blocking images stop the search.
 Object* tappableAt(const Scene& scene, float x, float y);
+// The button that declares this physical key, when a tap on it would reach it now.
+Object* buttonForKey(const Scene& scene, const std::string& key);
 // The shown, tappable buttons bound to an operation (with that text or integer argument when given).
 std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& operation, const std::string* argument);
 

@@ -237,7 +237,8 @@ TEST_F(PhysicalKeysTest, LettersAndBackspacePressTheOnScreenKeys) {
         SDL_Keycode key;
         const char* button;
     } cases[] = {{SDLK_a, "tastoA"}, {SDLK_o, "tastoO"}, {SDLK_z, "tastoZ"}, {SDLK_BACKSPACE, "tastoCancella"},
-                 {SDLK_1, nullptr},  {SDLK_SPACE, nullptr}, {SDLK_RETURN, nullptr}};
+                 {SDLK_RETURN, "controlla"}, {SDLK_KP_ENTER, "controlla"}, {SDLK_TAB, "direzione"},
+                 {SDLK_1, nullptr},  {SDLK_SPACE, nullptr}};
     for (const auto& c : cases) {
         const Object* o = sdl::keyToTap(game.scene(), c.key);
         EXPECT_EQ(o ? o->name : "", c.button ? c.button : "") << SDL_GetKeyName(c.key);
