@@ -47,7 +47,7 @@ void addCellFields(engine::ClassBuilder<Game>& builder) {
 
 const engine::ClassInfo& Game::Info() {
     static const engine::ClassInfo info = [] {
-        engine::ClassBuilder<Game> b("Game");
+        engine::ClassBuilder<Game> b;
         addCellFields(b);
         b.field("nCruciverba", &Game::nCruciverba)
             .field("risultato", &Game::risultato)

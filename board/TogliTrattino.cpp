@@ -6,7 +6,7 @@
 namespace board {
 
 const engine::ClassInfo& TogliTrattino::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<TogliTrattino>("TogliTrattino")
+    static const engine::ClassInfo info = engine::ClassBuilder<TogliTrattino>()
                                               .field("posizione", &TogliTrattino::posizione)
                                               .field("casellaDiGioco", &TogliTrattino::casellaDiGioco)
                                               .field("game", &TogliTrattino::game)

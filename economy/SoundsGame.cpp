@@ -5,7 +5,7 @@
 namespace economy {
 
 const engine::ClassInfo& SoundsGame::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<SoundsGame>("SoundsGame")
+    static const engine::ClassInfo info = engine::ClassBuilder<SoundsGame>()
                                               .field("audios", &SoundsGame::audios)
                                               .field("audiosEffects", &SoundsGame::audiosEffects)
                                               .field("menuTheme", &SoundsGame::menuTheme)

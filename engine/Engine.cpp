@@ -16,7 +16,7 @@ bool Engine::start(const std::string& name, std::string& error) {
         scene_ = std::move(scene);
         ++generation_;
         return true;
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {  // a LoadError, or anything else a broken file set off
         error = e.what();
         return false;
     }
@@ -85,7 +85,7 @@ void Engine::switchScene(const std::string& name) {
         }
         scene_ = std::move(next);
         ++generation_;
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {  // the running scene goes on, whatever broke the next one
         if (services_.log)
             services_.log->line(std::string("cannot load scene '") + name + "': " + e.what() + "; staying on " +
                                 scene_->name());

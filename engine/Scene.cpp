@@ -55,6 +55,11 @@ void Scene::after(float seconds, std::function<void()> fn) {
     waits_.push_back({services_->gameTime + seconds, std::move(fn)});
 }
 
+void Scene::showAdvert(const std::string& placement, std::function<void(AdResult)> done) {
+    if (!services_->adverts) return;
+    services_->adverts->show(placement, whileAlive(std::move(done)));
+}
+
 void Scene::runStarts() {
     // A Start may attach more behaviours; they start in the same frame, still before any Update.
     for (size_t i = 0; i < behaviours_.size(); ++i) {

@@ -228,9 +228,10 @@ struct Expansion {
                 if (it.value().is_null()) w.fail("params." + it.key(), "prefab '" + name + "' needs this parameter");
             Where pw{file, "prefab " + pfFile, ""};
             json obj = substitute(pw, pf["object"], params);
-            // The instance's place replaces the prefab's place as a whole.
-            if (o.contains("rect") || o.contains("size") || o.contains("anchor"))
-                for (const char* k : {"rect", "size", "anchor", "offset"}) obj.erase(k);
+            // A rect given by the instance replaces the prefab's whole place; a size replaces its rect.
+            if (o.contains("rect"))
+                for (const char* k : {"size", "anchor", "offset"}) obj.erase(k);
+            if (o.contains("size")) obj.erase("rect");
             for (auto it = o.begin(); it != o.end(); ++it) {
                 if (kInstanceKeys.count(it.key()) || it.key() == "comment") continue;
                 if (!kObjectKeys.count(it.key())) w.fail(it.key(), "unknown key");

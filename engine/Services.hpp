@@ -25,7 +25,8 @@ class Adverts {
 public:
     virtual ~Adverts() = default;
     virtual bool isReady(const std::string& placement) const = 0;
-    // The callback runs later, in the frame loop, with how the video ended.
+    // The callback runs later, in the frame loop, with how the video ended. Behaviours ask through
+    // Scene::showAdvert, so that a callback never outlives the scene that asked for it.
     virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
     virtual void showBanner(const std::string& placement) = 0;
     virtual void hideBanner() = 0;
