@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 
 namespace app {
 
@@ -47,10 +48,20 @@ bool firstFrameOnly() {
     return v && std::string(v) == "1";
 }
 
+// The window's log keeps only recent lines, and the player build shows only what a maintainer must see.
+headless::MemoryLogOptions logOptions(const Options& options, bool developerBuild) {
+    headless::MemoryLogOptions o;
+    if (options.headless) return o;  // the script runner's `log` prints every line
+    o.echoFrom = developerBuild ? engine::LogLevel::Info : engine::LogLevel::Warning;
+    o.keep = kWindowLogLines;
+    return o;
+}
+
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
-    headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr);
+    headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
+                                      logOptions(options, developerBuild));
     headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
     try {

@@ -29,7 +29,7 @@ void SoundsGame::play(const std::string& channelName, const std::string& clip, b
     if (!audio) return;
     const auto c = channel(channelName);
     if (!c) {
-        scene().log().line("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +
+        scene().log().warning("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +
                            "' is not a sound channel (music or effects); '" + clip + "' not played");
         return;
     }

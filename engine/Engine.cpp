@@ -66,7 +66,7 @@ void Engine::handle(const InputEvent& e) {
             Behaviour* b = scene_->findBehaviour(e.className, e.object);
             if (b) scene_->call(*b, e.operation, e.argument);
             else if (services_.log)
-                services_.log->line("scene " + scene_->name() + ": no behaviour " + e.className + " to call " + e.operation);
+                services_.log->error("scene " + scene_->name() + ": no behaviour " + e.className + " to call " + e.operation);
             break;
         }
     }
@@ -77,7 +77,7 @@ void Engine::switchScene(const std::string& name) {
         auto next = source_.load(name, services_);
         if (!next) {
             if (services_.log)
-                services_.log->line("cannot load scene '" + name + "': it is not a scene of the game; staying on " +
+                services_.log->error("cannot load scene '" + name + "': it is not a scene of the game; staying on " +
                                     scene_->name());
             return;
         }
@@ -85,7 +85,7 @@ void Engine::switchScene(const std::string& name) {
         ++generation_;
     } catch (const LoadError& e) {
         if (services_.log)
-            services_.log->line(std::string("cannot load scene '") + name + "': " + e.what() + "; staying on " +
+            services_.log->error(std::string("cannot load scene '") + name + "': " + e.what() + "; staying on " +
                                 scene_->name());
     }
 }

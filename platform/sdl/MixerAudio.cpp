@@ -73,7 +73,7 @@ bool MixerAudio::open() {
     std::string why;
     open_ = openDevice(why);
     if (!open_ && log_)
-        log_->line("platform/sdl/MixerAudio.cpp: no sound device (" + why + "); the game plays silent");
+        log_->warning("platform/sdl/MixerAudio.cpp: no sound device (" + why + "); the game plays silent");
     return open_;
 }
 
@@ -102,7 +102,7 @@ std::string MixerAudio::fileOf(const std::string& clip) const {
 }
 
 void MixerAudio::missing(const std::string& clip, const std::string& why) {
-    if (log_) log_->line("platform/sdl/MixerAudio.cpp: cannot play the clip '" + clip + "': " + why);
+    if (log_) log_->warning("platform/sdl/MixerAudio.cpp: cannot play the clip '" + clip + "': " + why);
 }
 
 Mix_Music* MixerAudio::music(const std::string& clip) {
