@@ -49,8 +49,9 @@ void Engine::handle(const InputEvent& e) {
             services_.keyboard.press(e.text);
             break;
         case InputEvent::Kind::Tap: {
+            // Checked when the tap runs: a panel opened by an earlier input of this frame covers the button.
             Object* o = scene_->find(e.object);
-            if (o && o->button && o->button->tappable && o->shown()) scene_->press(*o);
+            if (o && reachable(*scene_, *o)) scene_->press(*o);
             break;
         }
         case InputEvent::Kind::Text: {
@@ -90,15 +91,30 @@ void Engine::switchScene(const std::string& name) {
     }
 }
 
-Object* tappableAt(const Scene& scene, float x, float y) {
+Object* catcherAt(const Scene& scene, float x, float y) {
     const auto& objects = scene.objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         Object& o = **it;
         const bool catches = o.button || (o.image && o.image->blocksTaps);
-        if (!catches || !o.rect.contains(x, y) || !o.shown()) continue;
-        return (o.button && o.button->tappable) ? &o : nullptr;
+        if (catches && o.rect.contains(x, y) && o.shown()) return &o;
     }
     return nullptr;
+}
+
+Object* tappableAt(const Scene& scene, float x, float y) {
+    Object* o = catcherAt(scene, x, y);
+    return (o && o->button && o->button->tappable) ? o : nullptr;
+}
+
+const Object* coverOf(const Scene& scene, const Object& button) {
+    if (!button.shown()) return nullptr;
+    const Object* top = catcherAt(scene, button.rect.x + button.rect.w / 2, button.rect.y + button.rect.h / 2);
+    return top == &button ? nullptr : top;
+}
+
+bool reachable(const Scene& scene, const Object& button) {
+    return button.button && button.button->tappable && button.shown() && !coverOf(scene, button) &&
+           button.rect.contains(button.rect.x + button.rect.w / 2, button.rect.y + button.rect.h / 2);
 }
 
 std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& operation, const std::string* argument) {

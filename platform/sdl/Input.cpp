@@ -25,8 +25,10 @@ engine::Object* keyToTap(const engine::Scene& scene, SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) argument = std::string(1, static_cast<char>('A' + (key - SDLK_a)));
     else if (key == SDLK_BACKSPACE) argument = kBackKey;
     else return nullptr;
-    const auto found = engine::buttonsBoundTo(scene, kLetterKeys, &argument);
-    return found.empty() ? nullptr : found.front();
+    // A key acts only where a tap on its on-screen key would: never under a shown panel.
+    for (engine::Object* k : engine::buttonsBoundTo(scene, kLetterKeys, &argument))
+        if (engine::reachable(scene, *k)) return k;
+    return nullptr;
 }
 
 std::string keyName(SDL_Keycode key) {
