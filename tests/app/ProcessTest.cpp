@@ -70,6 +70,43 @@ TEST(Process, DeveloperKeysActOnlyInTheDevelopmentBuild) {
     }
 }
 
+// A scene started from the command line plays under its own mode and size, on any store.
+TEST(Process, SceneWritesItsModeAndSizeAndAFreshStoreGetsTheFirstRunValues) {
+    struct Case {
+        const char* scene;
+        bool freshStore;  // otherwise a player's 5x5 store with 12 stars
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1classica10x10", true,
+         "expect get text modalita = classica\nexpect get text dimensioneGriglia = 10x10\n"
+         "expect get int stelle = 30\nexpect get int nuovoArrivato = 1\n"},
+        {"1classica10x10", false,
+         "expect get text dimensioneGriglia = 10x10\nexpect get int stelle = 12\ntap B1x1\ntap tastoQ\nframe\n"
+         "expect get text 1classica10x101x1 = Q\nexpect has 1classica5x51x1 = false\n"},
+        {"Avventura1-3", false, "expect get text modalita = Avventura\nexpect get text dimensioneGriglia = Avventura\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("s.db");
+        if (!c.freshStore) {
+            core::SqliteStore player(path, nullptr);
+            for (const char* key : {"nuovoArrivato", "tutorial"}) player.setInt(key, 1);
+            player.setInt("stelle", 12);
+            player.setText("modalita", "classica");
+            player.setText("dimensioneGriglia", "5x5");
+            player.checkpoint();
+        }
+        const std::string script = std::string("frame\n") + c.expected;
+        std::string out;
+        EXPECT_EQ(runProgram(kGame + " --headless --store " + path + " --puzzles " INCROCI_FIXTURE_PUZZLES " --scene " +
+                                 c.scene + " --script -",
+                             script, &out),
+                  0)
+            << c.scene << (c.freshStore ? " fresh: " : ": ") << out;
+    }
+}
+
 TEST(Process, BadCommandLinesAreRefused) {
     std::string out;
     EXPECT_EQ(runProgram(kGame + " --headless", "", &out), 2);
