@@ -108,7 +108,8 @@ int run(const Options& options, bool developerBuild) {
         look.afterFirstFrame = [&speakers] { speakers->open(); };  // the opening scene shows before the sound is ready
         std::string why;
         if (!window->open(look, why)) {
-            std::cerr << "incroci: " << why << " (without a display, use --headless --script FILE)\n";
+            std::cerr << "incroci: " << why
+                      << "; run it with --headless --script FILE, or under a virtual display: xvfb-run -a incroci\n";
             return 2;
         }
         services.audio = speakers.get();

@@ -1,49 +1,16 @@
 #include "platform/sdl/MixerAudio.hpp"
 
+#include "platform/sdl/QuietStandardError.hpp"
+
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
-
-#if defined(__unix__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace sdl {
 
 namespace {
 
 constexpr int kEffectsChannel = 0;  // the only mixing channel: a new effect cuts the one before
-
-// While the device is looked for, standard error goes nowhere: ALSA prints its own lines about a
-// missing sound card there, saying again what our one log line says.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-#if defined(__unix__)
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-#endif
-    }
-    ~QuietStandardError() {
-#if defined(__unix__)
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-        }
-#endif
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // Opens the sound device; false with the reason when there is none.
 bool openDevice(std::string& why) {

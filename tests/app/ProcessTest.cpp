@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +106,19 @@ TEST(Process, SceneWritesItsModeAndSizeAndAFreshStoreGetsTheFirstRunValues) {
                   0)
             << c.scene << (c.freshStore ? " fresh: " : ": ") << out;
     }
+}
+
+// Without a display the window build says so in one line and fails, instead of playing unseen;
+// the off-screen driver runs only when it is asked for.
+TEST(Process, WithoutADisplayTheWindowBuildSaysSoAndFails) {
+    TempDir dir;
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER INCROCI_QUIT_AFTER_FIRST_FRAME=1";
+    const std::string game = " timeout 20 " + kGame + " --store " + dir.file("s.db");
+    std::string out;
+    EXPECT_EQ(runProgram(noDisplay + game, "", &out), 2) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    for (const char* words : {"no display", "--headless", "xvfb-run"}) EXPECT_NE(out.find(words), std::string::npos) << out;
+    EXPECT_EQ(runProgram(noDisplay + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy" + game, "", &out), 0) << out;
 }
 
 TEST(Process, BadCommandLinesAreRefused) {
