@@ -30,7 +30,7 @@ void SoundsGame::play(const std::string& channelName, const std::string& clip, b
     const auto c = channel(channelName);
     if (!c) {
         scene().log().warning("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +
-                           "' is not a sound channel (music or effects); '" + clip + "' not played");
+                              "' is not a sound channel (music or effects); '" + clip + "' not played");
         return;
     }
     audio->play(*c, clip, loop);

@@ -79,7 +79,7 @@ void Engine::switchScene(const std::string& name) {
         if (!next) {
             if (services_.log)
                 services_.log->error("cannot load scene '" + name + "': it is not a scene of the game; staying on " +
-                                    scene_->name());
+                                     scene_->name());
             return;
         }
         scene_ = std::move(next);
@@ -87,7 +87,7 @@ void Engine::switchScene(const std::string& name) {
     } catch (const LoadError& e) {
         if (services_.log)
             services_.log->error(std::string("cannot load scene '") + name + "': " + e.what() + "; staying on " +
-                                scene_->name());
+                                 scene_->name());
     }
 }
 

@@ -97,7 +97,7 @@ void Scene::press(Object& button) {
         Behaviour* target = findBehaviour(b.behaviourClass, b.target);
         if (!target) {
             log().error("scene " + name_ + ": button " + button.name + " is bound to " + b.behaviourClass +
-                       "." + b.operation + " but no such behaviour is in the scene");
+                        "." + b.operation + " but no such behaviour is in the scene");
             continue;
         }
         call(*target, b.operation, b.argument);
@@ -116,7 +116,7 @@ bool Scene::call(Behaviour& target, const std::string& operation, const Argument
         objectArg = find(argument.text);
         if (!objectArg) {
             log().error("scene " + name_ + ": " + info.name + "." + operation + " names missing object '" +
-                       argument.text + "'");
+                        argument.text + "'");
             return false;
         }
     }

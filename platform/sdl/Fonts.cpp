@@ -40,7 +40,7 @@ TTF_Font* Fonts::get(bool bold, int pixels) {
     if (!font) {
         if (log_ && !reported_[bold])
             log_->error("platform/sdl/Fonts.cpp: cannot open the font " + paths_[bold] + ": " + TTF_GetError() +
-                       "; texts in that face are not drawn");
+                        "; texts in that face are not drawn");
         reported_[bold] = true;
         return nullptr;
     }

@@ -14,7 +14,7 @@ bool BrowserOpener::open(const std::string& url) {
     if (!engine::isWebAddress(url)) {
         if (log_)
             log_->warning("platform/sdl/WebOpener.cpp: refused to open '" + url +
-                       "': only http and https addresses go to the browser");
+                          "': only http and https addresses go to the browser");
         return false;
     }
     if (launch_(url.c_str()) != 0) {
