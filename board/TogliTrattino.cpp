@@ -14,10 +14,6 @@ const engine::ClassInfo& TogliTrattino::Info() {
     return info;
 }
 
-void TogliTrattino::Start() {
-    if (casellaDiGioco) scene().log().line(posizione + " " + object().text());
-}
-
 void TogliTrattino::Update() {
     if (!casellaDiGioco || object().text() != "-" || !game) return;
     object().setText("");

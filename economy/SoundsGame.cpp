@@ -29,8 +29,8 @@ void SoundsGame::play(const std::string& channelName, const std::string& clip, b
     if (!audio) return;
     const auto c = channel(channelName);
     if (!c) {
-        scene().log().line("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +
-                           "' is not a sound channel (music or effects); '" + clip + "' not played");
+        scene().log().warning("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +
+                              "' is not a sound channel (music or effects); '" + clip + "' not played");
         return;
     }
     audio->play(*c, clip, loop);

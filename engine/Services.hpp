@@ -41,10 +41,16 @@ public:
     virtual bool open(const std::string& url) = 0;
 };
 
+// Info lines are for developers; warnings and errors are worth a maintainer's look in any build.
+enum class LogLevel { Info, Warning, Error };
+
 class Log {
 public:
     virtual ~Log() = default;
-    virtual void line(const std::string& text) = 0;
+    virtual void write(LogLevel level, const std::string& text) = 0;
+    void line(const std::string& text) { write(LogLevel::Info, text); }
+    void warning(const std::string& text) { write(LogLevel::Warning, text); }
+    void error(const std::string& text) { write(LogLevel::Error, text); }
 };
 
 class Random {

@@ -37,7 +37,7 @@ void TestGame::frames(int n, float dt) {
 
 void TestGame::tap(const std::string& name) {
     engine::Object& o = object(name);
-    if (!o.button || !o.button->tappable || !o.shown()) throw std::runtime_error(name + " cannot be tapped");
+    if (!engine::reachable(scene(), o)) throw std::runtime_error(name + " cannot be tapped (hidden, untappable or covered)");
     engine_->queue(engine::InputEvent::tap(name));
     frame();
 }
