@@ -1,7 +1,6 @@
 // A puzzle file or puzzle list that cannot be used is the loader's error naming the file: never an
 // exception of the JSON library that would end the game.
-#include "app/Registry.hpp"
-#include "core/SceneLibrary.hpp"
+#include "app/Session.hpp"
 #include "engine/SceneLoader.hpp"
 #include "support/TestGame.hpp"
 
@@ -43,26 +42,25 @@ const BadPuzzle kBad[] = {
     {"a width of a billion", "prova5x5.ipuz",
      [](std::string t) { return replaceFirst(t, "\"width\":\\s*[0-9]+", "\"width\": 1000000000"); }, "prova5x5.ipuz"},
     {"a number no double holds in the list", "index.json",
-     [](std::string t) { return replaceFirst(t, "\"version\":\\s*1", "\"version\": 6E666"); }, "6E666"},
+     [](std::string t) { return replaceFirst(t, "\"version\":\\s*[0-9]+", "\"version\": 6E666"); }, "6E666"},
     {"a list entry that is not an object", "index.json",
      [](std::string t) { return replaceFirst(t, "\"puzzles\":\\s*\\[", "\"puzzles\": [7, "); }, "bad puzzle entry"},
 };
 
 TEST(PuzzleLoadError, EveryBadPuzzleFileIsALoadErrorNamingIt) {
-    const engine::BehaviourRegistry registry = app::gameRegistry();
     for (const BadPuzzle& c : kBad) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         for (auto& entry : fs::directory_iterator(INCROCI_FIXTURE_PUZZLES))
-            fs::copy_file(entry.path(), dir.file(entry.path().filename().string()));
+            fs::copy_file(entry.path(), dir.path() / entry.path().filename());
         const std::string changed = dir.file(c.file);
         write(changed, c.change(read(changed)));
         ASSERT_TRUE(read(changed) != read(std::string(INCROCI_FIXTURE_PUZZLES) + "/" + c.file)) << "the recipe changed nothing";
         headless::HeadlessDevices devices{nullptr, 7};
         engine::Services services = devices.services(nullptr, false);
         try {
-            core::SceneLibrary library(INCROCI_DATA_DIR, registry, dir.path);
-            library.load("1classica5x5", services);
+            app::Session session(services, INCROCI_DATA_DIR, dir.path().string());
+            session.library().load("1classica5x5", services);
             FAIL() << "loaded";
         } catch (const engine::LoadError& e) {
             const std::string message = e.what();
