@@ -176,7 +176,9 @@ TEST(StoreFileTable, TheGameAnswersEachDamagedOrForeignFileAndKeepsItsBytes) {
         }
 
         const auto after = contents(folder);
-        for (const auto& [name, bytes] : before) {
+        for (const auto& found : before) {
+            const std::string& name = found.first;
+            const std::string& bytes = found.second;
             SCOPED_TRACE(name);
             if (c.kept == Kept::NothingToKeep) continue;
             if (c.kept == Kept::InPlace) {
