@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench fuzz clean
 
 all: build
 
@@ -24,5 +24,12 @@ bench: deps build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bash scripts/run-benchmarks $(BUILD)
 
+# The fuzz targets for FUZZ_SECONDS each (CI runs them for a minute), built with clang and the sanitizers.
+FUZZ_SECONDS ?= 900
+fuzz: deps
+	@cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINCROCI_FUZZ=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target fuzz_SceneLoaderFuzz fuzz_IpuzFuzz fuzz_ScriptFuzz
+	bash scripts/fuzz $(FUZZ_SECONDS) build-asan
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan
