@@ -3,9 +3,13 @@
 #include "core/SqliteStore.hpp"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +19,18 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// Every fdatasync and fsync of the process, SQLite's included, goes through these: SQLite calls them
+// from the shared library, and a definition in the program comes first.
+std::atomic<long> diskWaits{0};
+extern "C" int fdatasync(int fd) {
+    ++diskWaits;
+    return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+extern "C" int fsync(int fd) {
+    ++diskWaits;
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -75,14 +91,16 @@ void fill(engine::Store& store, int keys) {
     store.checkpoint();
 }
 
-long long writtenBytes() {
+long long ioCounter(const std::string& which) {
     std::ifstream io("/proc/self/io");
     std::string name;
     long long value = 0;
     while (io >> name >> value)
-        if (name == "wchar:") return value;
+        if (name == which + ":") return value;
     return -1;
 }
+
+long long writtenBytes() { return ioCounter("wchar"); }
 
 // One changed key a frame, 10,000 frames, with the background checkpoint running. Frames are paced at
 // 1 ms and the thread folds every 60 ms: the game's 60 frames per checkpoint, in a sixteenth of the time.
@@ -194,8 +212,9 @@ void BM_OpenAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndLoad)->Arg(500)->Arg(2000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One hour at 60 frames a second with a clock key that changes once a second; checkpoint() every 60
-// frames stands for the background thread. Counts every byte the process hands to write().
+// One hour at 60 frames a second with a clock key that changes once a second, and a full checkpoint()
+// every 60 frames: the store's old one-second schedule, kept for comparison with BM_HourOn15x15.
+// Counts every byte the process hands to write().
 void BM_HourOfPlayBytesWritten(benchmark::State& state) {
     for (auto _ : state) {
         BenchFolder folder;
@@ -213,6 +232,62 @@ void BM_HourOfPlayBytesWritten(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HourOfPlayBytesWritten)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One hour of the 15x15 board as the game plays it: 60 frames a second, the clock key changing every
+// second, a letter every 10 seconds, the background fold on the game's own schedule. The schedule's
+// clock is simulated, so the hour takes seconds; every 30 simulated seconds the files are written
+// back as the kernel would (its dirty pages expire after 30 s), so re-dirtied pages are charged again.
+// Reports the bytes charged to the process (write_bytes: what reaches the device), the bytes handed
+// to write, and the waits for the disk (fdatasync and fsync), against the goals in docs/reliability.md.
+void BM_HourOn15x15(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchFolder folder;
+        const std::string path = folder.file("incroci.db");
+        Clock::time_point simulated{};
+        core::SqliteStoreOptions options;  // the game's schedule
+        options.clock = [&simulated] { return simulated; };
+        long charged = 0, handed = 0, waits = 0, frames = 0;
+        {
+            core::SqliteStore store(path, nullptr, options);
+            fill(store, 2000);
+            auto writeBack = [&] {
+                for (const char* suffix : {"", "-wal", "-shm"}) {
+                    int fd = ::open((path + suffix).c_str(), O_RDONLY | O_CLOEXEC);
+                    if (fd >= 0) ::syscall(SYS_fdatasync, fd), ::close(fd);
+                }
+            };
+            writeBack();
+            const long long charged0 = ioCounter("write_bytes"), handed0 = writtenBytes();
+            const long waits0 = diskWaits.load();
+            auto start = Clock::now();
+            for (int frame = 0; frame < 216000; ++frame) {
+                simulated += std::chrono::microseconds(16667);
+                const int second = frame / 60;
+                store.setInt("tempo1classica15x15", second);
+                if (frame % 600 == 0) {
+                    const int cell = (frame / 600) % 225;
+                    store.setText("1classica15x15" + std::to_string(cell % 15 + 1) + "x" + std::to_string(cell / 15 + 1),
+                                  std::string(1, static_cast<char>('A' + cell % 26)));
+                }
+                store.commit();
+                // A fold takes milliseconds of the game's 16 ms frames: the simulated clock waits for it.
+                while (store.checkpointPending()) std::this_thread::sleep_for(100us);
+                if (frame % 1800 == 1799) writeBack();
+            }
+            frames = 216000;
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+            charged = ioCounter("write_bytes") - charged0;
+            handed = writtenBytes() - handed0;
+            waits = diskWaits.load() - waits0;
+        }
+        state.counters["charged_MB"] = static_cast<double>(charged) / 1e6;
+        state.counters["handed_to_write_MB"] = static_cast<double>(handed) / 1e6;
+        state.counters["disk_waits"] = static_cast<double>(waits);
+        state.counters["seconds_per_disk_wait"] = waits ? 3600.0 / static_cast<double>(waits) : 3600.0;
+        state.counters["frames"] = static_cast<double>(frames);
+    }
+}
+BENCHMARK(BM_HourOn15x15)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -365,7 +365,7 @@ void SqliteStore::commit() {
         std::lock_guard guard(scheduleMutex_);
         due = schedule_.due(options_.clock());
     }
-    if (due) {
+    if (due && !foldPending_.exchange(true, std::memory_order_acq_rel)) {
         {
             std::lock_guard guard(threadMutex_);
             woken_ = true;
@@ -546,6 +546,7 @@ void SqliteStore::checkpointLoop() {
             due = schedule_.due(options_.clock());
         }
         if (due) foldInBackground();
+        foldPending_.store(false, std::memory_order_release);
     }
 }
 

@@ -81,6 +81,9 @@ public:
     // Their names, sorted, and why the last write failed (empty when it did not).
     std::vector<std::string> uncommittedKeyNames() const;
     const std::string& commitFailure() const { return commitFailure_; }
+    // True from the commit that found a background fold due until that fold has ended (a benchmark
+    // with a simulated clock waits on it, as real frames leave the fold its milliseconds).
+    bool checkpointPending() const { return foldPending_.load(std::memory_order_acquire); }
 
 private:
     struct Connection;
@@ -134,6 +137,7 @@ private:
     std::condition_variable wake_;
     bool stopping_ = false;                  // guarded by threadMutex_
     bool woken_ = false;                     // guarded by threadMutex_
+    std::atomic<bool> foldPending_{false};
     std::thread checkpointer_;
 };
 
