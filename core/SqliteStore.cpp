@@ -192,8 +192,12 @@ SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreO
     try {
         openDatabase(file_->empty());
     } catch (const OpenFailure& failure) {
-        if (!unreadable(failure.code))
-            throw StoreError("core/SqliteStore: cannot open the saved-state store " + path_ + ": " + failure.cause);
+        if (!unreadable(failure.code)) {
+            const int primary = failure.code & 0xff;
+            const bool denied = primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+            throw StoreError("core/SqliteStore: cannot open the saved-state store " + path_ + ": " + failure.cause +
+                             (denied ? " (the game must be able to write the file and, beside it, its -wal and -shm)" : ""));
+        }
         std::vector<std::string> moved = quarantineStoreFiles(path_, utcStamp(std::time(nullptr)));
         file_ = std::make_unique<StoreFileLock>(path_);
         std::string where = moved.back();
