@@ -22,13 +22,18 @@
 
 // Every fdatasync and fsync of the process, SQLite's included, goes through these: SQLite calls them
 // from the shared library, and a definition in the program comes first.
-std::atomic<long> diskWaits{0};
-extern "C" int fdatasync(int fd) {
+std::atomic<long> diskWaits{0}, frameThreadDiskWaits{0};
+std::atomic<std::thread::id> frameThread{};
+void countDiskWait() {
     ++diskWaits;
+    if (std::this_thread::get_id() == frameThread.load()) ++frameThreadDiskWaits;
+}
+extern "C" int fdatasync(int fd) {
+    countDiskWait();
     return static_cast<int>(::syscall(SYS_fdatasync, fd));
 }
 extern "C" int fsync(int fd) {
-    ++diskWaits;
+    countDiskWait();
     return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
@@ -246,7 +251,7 @@ void BM_HourOn15x15(benchmark::State& state) {
         Clock::time_point simulated{};
         core::SqliteStoreOptions options;  // the game's schedule
         options.clock = [&simulated] { return simulated; };
-        long charged = 0, handed = 0, waits = 0, frames = 0;
+        long charged = 0, handed = 0, waits = 0, frameWaits = 0, frames = 0;
         {
             core::SqliteStore store(path, nullptr, options);
             fill(store, 2000);
@@ -258,7 +263,8 @@ void BM_HourOn15x15(benchmark::State& state) {
             };
             writeBack();
             const long long charged0 = ioCounter("write_bytes"), handed0 = writtenBytes();
-            const long waits0 = diskWaits.load();
+            const long waits0 = diskWaits.load(), frameWaits0 = frameThreadDiskWaits.load();
+            frameThread = std::this_thread::get_id();
             auto start = Clock::now();
             for (int frame = 0; frame < 216000; ++frame) {
                 simulated += std::chrono::microseconds(16667);
@@ -279,10 +285,13 @@ void BM_HourOn15x15(benchmark::State& state) {
             charged = ioCounter("write_bytes") - charged0;
             handed = writtenBytes() - handed0;
             waits = diskWaits.load() - waits0;
+            frameWaits = frameThreadDiskWaits.load() - frameWaits0;
+            frameThread = std::thread::id{};
         }
         state.counters["charged_MB"] = static_cast<double>(charged) / 1e6;
         state.counters["handed_to_write_MB"] = static_cast<double>(handed) / 1e6;
         state.counters["disk_waits"] = static_cast<double>(waits);
+        state.counters["disk_waits_on_frame_thread"] = static_cast<double>(frameWaits);
         state.counters["seconds_per_disk_wait"] = waits ? 3600.0 / static_cast<double>(waits) : 3600.0;
         state.counters["frames"] = static_cast<double>(frames);
     }

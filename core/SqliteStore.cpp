@@ -217,7 +217,7 @@ SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreO
         exec(folder_->db.get(), "PRAGMA synchronous=NORMAL");  // a fold waits for the disk: on this connection
         holder_ = openConnection(path_);
         holder_->begin = Statement(holder_->db.get(), "BEGIN");
-        holder_->read = Statement(holder_->db.get(), "SELECT count(*) FROM kv");
+        holder_->read = Statement(holder_->db.get(), "SELECT count(*) FROM sqlite_schema");  // any read pins the log
         holder_->commit = Statement(holder_->db.get(), "COMMIT");
     } catch (const OpenFailure& failure) {
         throw StoreError("core/SqliteStore: cannot open the saved-state store " + path_ +
