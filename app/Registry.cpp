@@ -3,6 +3,7 @@
 #include "board/Behaviours.hpp"
 #include "core/Behaviours.hpp"
 #include "economy/Behaviours.hpp"
+#include "menu/Behaviours.hpp"
 
 namespace app {
 
@@ -11,6 +12,7 @@ engine::BehaviourRegistry gameRegistry() {
     core::registerBehaviours(r);
     board::registerBehaviours(r);
     economy::registerBehaviours(r);
+    menu::registerBehaviours(r);
     return r;
 }
 

@@ -78,6 +78,10 @@ inline std::string pub(int n) { return "pub" + std::to_string(n); }
 inline std::string coloreOwned(const std::string& band, const std::string& colour) { return band + colour; }
 inline std::string costo(int n) { return "costo" + std::to_string(n); }
 
+// Project keys outside the game's saved-state catalogue.
+// 1 when the victory panel asked the menu to start the next classic puzzle of the size last played.
+inline const std::string prossimoCruciverba = "prossimoCruciverba";
+
 // Scene names the game builds itself.
 inline const std::string sceneMenu = "Menu";
 inline const std::string sceneAvventura = "Avventura";
