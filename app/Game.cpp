@@ -1,7 +1,8 @@
 #include "app/Game.hpp"
 
-#include "app/Registry.hpp"
+#include "app/Session.hpp"
 #include "core/Keys.hpp"
+#include "core/MenuIniziale.hpp"
 #include "core/SceneLibrary.hpp"
 #include "core/SqliteStore.hpp"
 #include "core/StorePath.hpp"
@@ -17,24 +18,30 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 
 namespace app {
 
 namespace {
 
-// A puzzle scene started directly gets the mode and size its name implies, so it plays on a fresh store.
-void presetPuzzleMode(engine::Store& store, const std::string& scene, const core::SceneLibrary& library) {
-    if (!library.isPuzzle(scene)) return;
-    const bool adventure = scene.rfind(core::keys::modeAvventura, 0) == 0;
-    if (!store.has(core::keys::modalita))
-        store.setText(core::keys::modalita, adventure ? core::keys::modeAvventura : core::keys::modeClassica);
-    if (!store.has(core::keys::dimensioneGriglia)) {
-        std::string size = core::keys::modeAvventura;
-        if (!adventure)
-            if (size_t at = scene.find(core::keys::modeClassica); at != std::string::npos)
-                size = scene.substr(at + core::keys::modeClassica.size());
-        store.setText(core::keys::dimensioneGriglia, size);
+// --scene stands in for the opening scene and the menu: a fresh store first gets the first-run values,
+// then the scene's own mode and size are written, so its letters and clock live under its own keys.
+void prepareStore(engine::Store& store, const std::string& scene, const core::SceneLibrary& library) {
+    namespace keys = core::keys;
+    if (!store.has(keys::nuovoArrivato)) core::writeFirstRunValues(store);
+    const bool adventure = scene.rfind(keys::modeAvventura, 0) == 0;
+    if (adventure && (scene == keys::modeAvventura || library.isPuzzle(scene))) {
+        store.setText(keys::modalita, keys::modeAvventura);
+        store.setText(keys::dimensioneGriglia, keys::modeAvventura);
+        return;
     }
+    if (!library.isPuzzle(scene)) return;
+    const size_t at = scene.find(keys::modeClassica);
+    if (at == std::string::npos) return;
+    const std::string size = scene.substr(at + keys::modeClassica.size());
+    store.setText(keys::modalita, keys::modeClassica);
+    store.setText(keys::dimensioneGriglia, size);
+    store.setText(keys::dimensioneGriglia2, size);  // as the menu's choice of size would
 }
 
 // The player closed the window in the middle of a script.
@@ -47,10 +54,20 @@ bool firstFrameOnly() {
     return v && std::string(v) == "1";
 }
 
+// The window's log keeps only recent lines, and the player build shows only what a maintainer must see.
+headless::MemoryLogOptions logOptions(const Options& options, bool developerBuild) {
+    headless::MemoryLogOptions o;
+    if (options.headless) return o;  // the script runner's `log` prints every line
+    o.echoFrom = developerBuild ? engine::LogLevel::Info : engine::LogLevel::Warning;
+    o.keep = kWindowLogLines;
+    return o;
+}
+
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
-    headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr);
+    headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
+                                      logOptions(options, developerBuild));
     headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
     try {
@@ -66,20 +83,19 @@ int run(const Options& options, bool developerBuild) {
     if (options.headless)
         for (const auto& l : log.lines) std::cerr << l << '\n';  // a quarantined store is worth knowing about
 
-    const engine::BehaviourRegistry registry = gameRegistry();
-    std::unique_ptr<core::SceneLibrary> library;
-    try {
-        library = std::make_unique<core::SceneLibrary>(options.dataDir, registry, options.puzzlesDir);
-    } catch (const std::exception& e) {
-        std::cerr << "incroci: " << e.what() << '\n';
-        return 2;
-    }
-
     // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
     std::unique_ptr<sdl::MixerAudio> speakers;
     std::unique_ptr<sdl::BrowserOpener> browser;
     engine::Services services = devices.services(store.get(), developerBuild);
-    engine::Engine engine(services, *library);
+    std::unique_ptr<Session> session;
+    try {
+        session = std::make_unique<Session>(services, options.dataDir, options.puzzlesDir);
+    } catch (const std::exception& e) {
+        std::cerr << "incroci: " << e.what() << '\n';
+        return 2;
+    }
+    engine::Engine& engine = session->engine();
+    const core::SceneLibrary* library = &session->library();
 
     std::unique_ptr<sdl::Window> window;
     if (!options.headless) {
@@ -91,7 +107,8 @@ int run(const Options& options, bool developerBuild) {
         look.afterFirstFrame = [&speakers] { speakers->open(); };  // the opening scene shows before the sound is ready
         std::string why;
         if (!window->open(look, why)) {
-            std::cerr << "incroci: " << why << " (without a display, use --headless --script FILE)\n";
+            std::cerr << "incroci: " << why
+                      << "; run it with --headless --script FILE, or under a virtual display: xvfb-run -a incroci\n";
             return 2;
         }
         services.audio = speakers.get();
@@ -100,7 +117,7 @@ int run(const Options& options, bool developerBuild) {
 
     const std::string first = options.scene.empty() && window ? kOpeningScene : options.scene;
     if (!first.empty()) {
-        presetPuzzleMode(*store, first, *library);
+        if (!options.scene.empty()) prepareStore(*store, options.scene, *library);
         std::string why;
         if (!engine.start(first, why)) {
             std::cerr << "incroci: cannot start scene: " << why << '\n';

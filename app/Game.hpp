@@ -3,9 +3,13 @@
 
 #include "app/Options.hpp"
 
+#include <cstddef>
+
 namespace app {
 
 inline constexpr const char* kOpeningScene = "Avvio";
+// The window build keeps this many recent diagnostic lines in memory.
+inline constexpr size_t kWindowLogLines = 256;
 
 // Exit status: 0 normal end, 1 failed expectation, 2 script or start error, 3 store owned by another process.
 int run(const Options& options, bool developerBuild);

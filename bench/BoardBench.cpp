@@ -44,6 +44,26 @@ void BM_LoadComposed15x15(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadComposed15x15)->Unit(benchmark::kMillisecond);
 
+// The first puzzle of a run also reads the template and expands its prefabs: the cost paid once.
+void BM_LoadComposed15x15FirstOfTheRun(benchmark::State& state) {
+    bench::BenchBoard w;
+    for (auto _ : state) {
+        app::Session fresh(w.services(), INCROCI_DATA_DIR, INCROCI_DATA_DIR "/../tests/fixtures/puzzles");
+        auto scene = fresh.library().load("2classica15x15", w.services());
+        benchmark::DoNotOptimize(scene.get());
+    }
+}
+BENCHMARK(BM_LoadComposed15x15FirstOfTheRun)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAvvio(benchmark::State& state) {
+    bench::BenchBoard w;
+    for (auto _ : state) {
+        auto scene = w.library().load("Avvio", w.services());
+        benchmark::DoNotOptimize(scene.get());
+    }
+}
+BENCHMARK(BM_LoadAvvio)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

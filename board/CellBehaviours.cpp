@@ -10,24 +10,24 @@ namespace board {
 
 const engine::ClassInfo& GestoreCaselle::Info() {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<GestoreCaselle>("GestoreCaselle").field("casella", &GestoreCaselle::casella).build();
+        engine::ClassBuilder<GestoreCaselle>().field("casella", &GestoreCaselle::casella).build();
     return info;
 }
 
 const engine::ClassInfo& GestoreFrasi::Info() {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<GestoreFrasi>("GestoreFrasi").field("fraseG", &GestoreFrasi::fraseG).build();
+        engine::ClassBuilder<GestoreFrasi>().field("fraseG", &GestoreFrasi::fraseG).build();
     return info;
 }
 
 const engine::ClassInfo& Messaggero::Info() {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<Messaggero>("Messaggero").field("messaggio", &Messaggero::messaggio).build();
+        engine::ClassBuilder<Messaggero>().field("messaggio", &Messaggero::messaggio).build();
     return info;
 }
 
 const engine::ClassInfo& VaiACapoText::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<VaiACapoText>("VaiACapoText").build();
+    static const engine::ClassInfo info = engine::ClassBuilder<VaiACapoText>().build();
     return info;
 }
 

@@ -47,7 +47,7 @@ void addCellFields(engine::ClassBuilder<Game>& builder) {
 
 const engine::ClassInfo& Game::Info() {
     static const engine::ClassInfo info = [] {
-        engine::ClassBuilder<Game> b("Game");
+        engine::ClassBuilder<Game> b;
         addCellFields(b);
         b.field("nCruciverba", &Game::nCruciverba)
             .field("risultato", &Game::risultato)
@@ -165,6 +165,18 @@ bool Game::isBlack(const std::string& position) const {
     return false;
 }
 
+// The puzzle hides the buttons of the cells beyond a smaller grid: those cells are never drawn.
+bool Game::outsidePuzzle(const std::string& position) const {
+    const engine::Object* b = button(position);
+    return !b || !b->active;
+}
+
+bool Game::inPlay(const std::string& position) const { return !isBlack(position) && !outsidePuzzle(position); }
+
+void Game::showOverlay(const std::string& position) {
+    if (!outsidePuzzle(position)) show(overlay(position), true);
+}
+
 // ---- start and restore
 
 void Game::Start() {
@@ -196,18 +208,13 @@ void Game::DisattivaColore() {
 void Game::BottoneGriglia(const std::string& x) {
     SetTuttiGialli();
     casellaRossaAttiva = false;
-    int matches = 0;
     for (const auto& nera : caselleNere) {
         if (nera == x) {
             casellaNera = true;
             DisattivaColore();
             posizione.clear();
-            ++matches;
         }
     }
-    // One line for the whole black-cell walk: a line per entry floods the log on small grids.
-    scene().log().line("BottoneGriglia " + x + ": " + std::to_string(caselleNere.size()) + " black cells checked, " +
-                       std::to_string(matches) + " matched");
     if (casellaNera) {
         casellaNera = false;
         return;
@@ -216,8 +223,8 @@ void Game::BottoneGriglia(const std::string& x) {
         const int i = core::cellIndex(x);
         if (i >= 0) {
             DisattivaColore();
-            show(C[i], true);
-            show(overlay(core::nextCell(x, orizzontale)), true);
+            showOverlay(x);
+            showOverlay(core::nextCell(x, orizzontale));
             posizione = x;
             const auto* frasi = B[i] ? B[i]->get<GestoreFrasi>() : nullptr;
             frase = core::withLineBreaks(frasi ? frasi->GetFrase() : "");
@@ -251,7 +258,6 @@ void Game::BottoneScelta(const std::string& x) {
         posizione.clear();
         return;
     }
-    scene().log().line("BottoneScelta " + x);
     if (!posizione.empty()) {
         engine::Store& store = scene().store();
         const std::string p = posizione;
@@ -267,24 +273,24 @@ void Game::BottoneScelta(const std::string& x) {
             if (t && !t->text().empty()) {
                 t->setText("");
             } else {
-                show(overlay(p), false);
-                if (orizzontale) {
-                    const std::string q = core::previousCell(p, true);
-                    setLabel(label(q), "");
-                    store.setText(cellKey(q), "");
-                    BottoneGriglia(q);
-                }
-                if (!orizzontale) {
-                    const std::string q = core::previousCell(p, false);
-                    setLabel(label(q), "");
-                    store.setText(cellKey(q), "");
-                    BottoneGriglia(q);
-                }
+                if (orizzontale) stepBack(p, true);
+                if (!orizzontale) stepBack(p, false);  // tested again: column 1 turns the cursor down
             }
         }
     }
     frase.clear();
     setLabel(fraseText, "");
+}
+
+// The back key on an empty cell empties the previous one and moves there, unless that cell is out of
+// play: a black cell keeps its "-" (the check relies on it) and the cursor stays where it is.
+void Game::stepBack(const std::string& p, bool across) {
+    const std::string q = core::previousCell(p, across);
+    if (!inPlay(q)) return;
+    show(overlay(p), false);
+    setLabel(label(q), "");
+    scene().store().setText(cellKey(q), "");
+    BottoneGriglia(q);
 }
 
 // ---- check and error marks
@@ -319,7 +325,7 @@ void Game::CasellaRossa() {
         engine::Object* t = T[i];
         if (!t || t->text() == "-") continue;
         if (k >= risultatoCorretto.size()) break;  // the solution is shorter than the grid: no more to compare
-        if (t->text() != std::string(1, risultatoCorretto[k]) && C[i]) {
+        if (t->text() != std::string(1, risultatoCorretto[k]) && C[i] && !outsidePuzzle(core::positionOf(i))) {
             C[i]->setActive(true);
             C[i]->colour = kRed;
         }

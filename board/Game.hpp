@@ -120,6 +120,10 @@ private:
     void refreshClock();
     void completion();
     bool isBlack(const std::string& position) const;
+    bool outsidePuzzle(const std::string& position) const;
+    bool inPlay(const std::string& position) const;
+    void showOverlay(const std::string& position);
+    void stepBack(const std::string& p, bool across);
     std::string mode() const;
     std::string size() const;
 };

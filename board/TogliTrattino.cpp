@@ -6,16 +6,12 @@
 namespace board {
 
 const engine::ClassInfo& TogliTrattino::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<TogliTrattino>("TogliTrattino")
+    static const engine::ClassInfo info = engine::ClassBuilder<TogliTrattino>()
                                               .field("posizione", &TogliTrattino::posizione)
                                               .field("casellaDiGioco", &TogliTrattino::casellaDiGioco)
                                               .field("game", &TogliTrattino::game)
                                               .build();
     return info;
-}
-
-void TogliTrattino::Start() {
-    if (casellaDiGioco) scene().log().line(posizione + " " + object().text());
 }
 
 void TogliTrattino::Update() {

@@ -13,7 +13,6 @@ class TogliTrattino : public engine::Behaviour {
     INCROCI_BEHAVIOUR(TogliTrattino)
 
 public:
-    void Start() override;
     void Update() override;
 
     std::string posizione;

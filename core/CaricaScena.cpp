@@ -6,7 +6,7 @@
 namespace core {
 
 const engine::ClassInfo& CaricaScena::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<CaricaScena>("CaricaScena")
+    static const engine::ClassInfo info = engine::ClassBuilder<CaricaScena>()
                                               .op("CaricaScenaCS", &CaricaScena::CaricaScenaCS)
                                               .op("SetPosizioneMenu", &CaricaScena::SetPosizioneMenu)
                                               .op("ShowCaricamento", &CaricaScena::ShowCaricamento)

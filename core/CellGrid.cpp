@@ -1,7 +1,5 @@
 #include "core/CellGrid.hpp"
 
-#include "core/PuzzleComposer.hpp"
-
 #include <array>
 
 namespace core {
@@ -29,6 +27,8 @@ const std::array<std::string, kCells>& positions() {
 }
 
 }  // namespace
+
+std::string cellPosition(int col, int row) { return std::to_string(col) + "x" + std::to_string(row); }
 
 int cellIndex(const std::string& position) {
     const size_t x = position.find('x');

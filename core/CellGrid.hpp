@@ -6,6 +6,11 @@
 namespace core {
 
 inline constexpr int kCells = 225;
+// The board is always 15 by 15; a smaller puzzle uses its top-left corner.
+inline constexpr int kBoardSize = 15;
+
+// Cell position text: column, "x", row, both from 1 ("4x2").
+std::string cellPosition(int col, int row);
 
 // Index in reading order (row by row, each row from column 1) of a position such as "4x2";
 // -1 when the text names no cell of the board.

@@ -6,7 +6,7 @@
 namespace core {
 
 const engine::ClassInfo& MenuIniziale::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<MenuIniziale>("MenuIniziale")
+    static const engine::ClassInfo info = engine::ClassBuilder<MenuIniziale>()
                                               .field("tempo", &MenuIniziale::tempo)
                                               .field("secondi", &MenuIniziale::secondi)
                                               .field("myName", &MenuIniziale::myName)

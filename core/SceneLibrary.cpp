@@ -1,7 +1,7 @@
 #include "core/SceneLibrary.hpp"
 
 #include "core/Ipuz.hpp"
-#include "core/PuzzleComposer.hpp"
+#include "core/Keys.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -18,9 +18,10 @@ bool isSceneName(const std::string& name) {
     return true;
 }
 
-SceneLibrary::SceneLibrary(std::string dataDir, const engine::BehaviourRegistry& registry, std::string puzzlesDir)
+SceneLibrary::SceneLibrary(std::string dataDir, const engine::BehaviourRegistry& registry, PuzzleComposer compose,
+                           std::string puzzlesDir)
     : dataDir_(std::move(dataDir)), puzzlesDir_(puzzlesDir.empty() ? dataDir_ + "/puzzles" : std::move(puzzlesDir)),
-      loader_(registry) {
+      loader_(registry, dataDir_ + "/scenes"), compose_(std::move(compose)) {
     const std::string indexPath = puzzlesDir_ + "/index.json";
     if (!fs::exists(indexPath)) return;
     const nlohmann::json index = engine::readJsonFile(indexPath);
@@ -32,10 +33,15 @@ SceneLibrary::SceneLibrary(std::string dataDir, const engine::BehaviourRegistry&
             e.scene = p.at("scene").get<std::string>();
             e.file = p.at("file").get<std::string>();
             e.nCruciverba = p.at("nCruciverba").get<std::string>();
-            e.scenaincorso = p.at("scenaincorso").get<std::string>();
+            e.scenaincorso = p.at("tag").get<std::string>();
+            e.mode = p.at("mode").get<std::string>();
         } catch (const nlohmann::json::exception& ex) {
-            throw engine::LoadError(indexPath, p.value("scene", ""), "", std::string("bad puzzle entry: ") + ex.what());
+            const std::string scene = p.is_object() && p.contains("scene") && p["scene"].is_string()
+                                          ? p["scene"].get<std::string>() : "";
+            throw engine::LoadError(indexPath, scene, "", std::string("bad puzzle entry: ") + ex.what());
         }
+        if (e.mode != keys::modeClassica && e.mode != keys::modeAvventura)
+            throw engine::LoadError(indexPath, e.scene, "mode", "expected \"classica\" or \"Avventura\"");
         if (!isSceneName(e.scene)) throw engine::LoadError(indexPath, e.scene, "scene", "not a valid scene name");
         if (e.file.find("..") != std::string::npos || e.file.find('/') == 0)
             throw engine::LoadError(indexPath, e.scene, "file", "puzzle files live under data/puzzles/");
@@ -48,15 +54,21 @@ std::unique_ptr<engine::Scene> SceneLibrary::load(const std::string& name, engin
     if (auto it = puzzles_.find(name); it != puzzles_.end()) {
         const PuzzleEntry& entry = it->second;
         const std::string templatePath = dataDir_ + "/scenes/templates/board.json";
-        auto scene = loader_.loadFile(templatePath, name, services);
         IpuzPuzzle puzzle;
         const std::string puzzlePath = puzzlesDir_ + "/" + entry.file;
         try {
             puzzle = loadIpuz(puzzlePath);
-        } catch (const IpuzError& e) {
+        } catch (const std::exception& e) {
             throw engine::LoadError(puzzlePath, "", "", e.what());
         }
-        composePuzzle(*scene, puzzle, entry);
+        auto scene = loader_.loadFileCached(templatePath, name, services);
+        try {
+            if (compose_) compose_(*scene, puzzle, entry);
+        } catch (const engine::LoadError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw engine::LoadError(puzzlePath, "", "", std::string("cannot compose the puzzle: ") + e.what());
+        }
         return scene;
     }
     const std::string path = dataDir_ + "/scenes/" + name + ".json";

@@ -338,7 +338,7 @@ void SqliteStore::checkpointLoop() {
 }
 
 void SqliteStore::note(const std::string& text) const {
-    if (log_) log_->line("core/SqliteStore: " + path_ + ": " + text);
+    if (log_) log_->warning("core/SqliteStore: " + path_ + ": " + text);
 }
 
 sqlite3* SqliteStore::connection() const { return db_->db.get(); }

@@ -12,7 +12,7 @@ void show(engine::Object* o, bool on) {
 }  // namespace
 
 const engine::ClassInfo& Shop::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<Shop>("Shop")
+    static const engine::ClassInfo info = engine::ClassBuilder<Shop>()
                                               .field("conferma", &Shop::conferma)
                                               .field("acquistoSelezionato", &Shop::acquistoSelezionato)
                                               .field("TestoConferma", &Shop::TestoConferma)

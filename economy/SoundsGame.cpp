@@ -5,7 +5,7 @@
 namespace economy {
 
 const engine::ClassInfo& SoundsGame::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<SoundsGame>("SoundsGame")
+    static const engine::ClassInfo info = engine::ClassBuilder<SoundsGame>()
                                               .field("audios", &SoundsGame::audios)
                                               .field("audiosEffects", &SoundsGame::audiosEffects)
                                               .field("menuTheme", &SoundsGame::menuTheme)
@@ -29,8 +29,8 @@ void SoundsGame::play(const std::string& channelName, const std::string& clip, b
     if (!audio) return;
     const auto c = channel(channelName);
     if (!c) {
-        scene().log().line("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +
-                           "' is not a sound channel (music or effects); '" + clip + "' not played");
+        scene().log().warning("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +
+                              "' is not a sound channel (music or effects); '" + clip + "' not played");
         return;
     }
     audio->play(*c, clip, loop);

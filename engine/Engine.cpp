@@ -2,6 +2,8 @@
 
 #include "engine/SceneLoader.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 bool Engine::start(const std::string& name, std::string& error) {
@@ -14,7 +16,7 @@ bool Engine::start(const std::string& name, std::string& error) {
         scene_ = std::move(scene);
         ++generation_;
         return true;
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {  // a LoadError, or anything else a broken file set off
         error = e.what();
         return false;
     }
@@ -49,8 +51,9 @@ void Engine::handle(const InputEvent& e) {
             services_.keyboard.press(e.text);
             break;
         case InputEvent::Kind::Tap: {
+            // Checked when the tap runs: a panel opened by an earlier input of this frame covers the button.
             Object* o = scene_->find(e.object);
-            if (o && o->button && o->button->tappable && o->shown()) scene_->press(*o);
+            if (o && reachable(*scene_, *o)) scene_->press(*o);
             break;
         }
         case InputEvent::Kind::Text: {
@@ -66,7 +69,7 @@ void Engine::handle(const InputEvent& e) {
             Behaviour* b = scene_->findBehaviour(e.className, e.object);
             if (b) scene_->call(*b, e.operation, e.argument);
             else if (services_.log)
-                services_.log->line("scene " + scene_->name() + ": no behaviour " + e.className + " to call " + e.operation);
+                services_.log->error("scene " + scene_->name() + ": no behaviour " + e.className + " to call " + e.operation);
             break;
         }
     }
@@ -77,28 +80,43 @@ void Engine::switchScene(const std::string& name) {
         auto next = source_.load(name, services_);
         if (!next) {
             if (services_.log)
-                services_.log->line("cannot load scene '" + name + "': it is not a scene of the game; staying on " +
-                                    scene_->name());
+                services_.log->error("cannot load scene '" + name + "': it is not a scene of the game; staying on " +
+                                     scene_->name());
             return;
         }
         scene_ = std::move(next);
         ++generation_;
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {  // the running scene goes on, whatever broke the next one
         if (services_.log)
-            services_.log->line(std::string("cannot load scene '") + name + "': " + e.what() + "; staying on " +
-                                scene_->name());
+            services_.log->error(std::string("cannot load scene '") + name + "': " + e.what() + "; staying on " +
+                                 scene_->name());
     }
 }
 
-Object* tappableAt(const Scene& scene, float x, float y) {
+Object* catcherAt(const Scene& scene, float x, float y) {
     const auto& objects = scene.objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         Object& o = **it;
         const bool catches = o.button || (o.image && o.image->blocksTaps);
-        if (!catches || !o.rect.contains(x, y) || !o.shown()) continue;
-        return (o.button && o.button->tappable) ? &o : nullptr;
+        if (catches && o.rect.contains(x, y) && o.shown()) return &o;
     }
     return nullptr;
+}
+
+Object* tappableAt(const Scene& scene, float x, float y) {
+    Object* o = catcherAt(scene, x, y);
+    return (o && o->button && o->button->tappable) ? o : nullptr;
+}
+
+const Object* coverOf(const Scene& scene, const Object& button) {
+    if (!button.shown()) return nullptr;
+    const Object* top = catcherAt(scene, button.rect.x + button.rect.w / 2, button.rect.y + button.rect.h / 2);
+    return top == &button ? nullptr : top;
+}
+
+bool reachable(const Scene& scene, const Object& button) {
+    return button.button && button.button->tappable && button.shown() && !coverOf(scene, button) &&
+           button.rect.contains(button.rect.x + button.rect.w / 2, button.rect.y + button.rect.h / 2);
 }
 
 std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& operation, const std::string* argument) {
@@ -118,6 +136,22 @@ std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& opera
         }
     }
     return found;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Object* buttonForKey(const Scene& scene, const std::string& key) {
+    if (key.empty()) return nullptr;
+    for (const auto& o : scene.objects()) {
+        if (!o->button) continue;
+        const auto& keys = o->button->keys;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+        // A key acts only where a tap on its button would: not under a panel, not while hidden.
+        if (reachable(scene, *o)) return o.get();
+    }
+    return nullptr;
 }
 
 }  // namespace engine

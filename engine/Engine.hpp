@@ -62,8 +62,16 @@ private:
     unsigned generation_ = 0;
 };
 
+// The topmost shown object under a point that catches taps: a button or a blocking image.
+Object* catcherAt(const Scene& scene, float x, float y);
 // The topmost shown button under a point, if it is tappable; blocking images stop the search.
 Object* tappableAt(const Scene& scene, float x, float y);
+// The button that declares this physical key, when a tap on it would reach it now.
+Object* buttonForKey(const Scene& scene, const std::string& key);
+// A tap on the button would reach it: shown, tappable and not covered at its centre by a shown panel.
+bool reachable(const Scene& scene, const Object& button);
+// What a tap on the button's centre meets instead of it (null when the button is reachable or hidden).
+const Object* coverOf(const Scene& scene, const Object& button);
 // The shown, tappable buttons bound to an operation (with that text or integer argument when given).
 std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& operation, const std::string* argument);
 

@@ -47,12 +47,13 @@ struct ClassInfo {
     const OperationInfo* operation(const std::string& n) const;
 };
 
-// Builds a ClassInfo from member pointers: ClassBuilder<Game>("Game").field("orizzontale", &Game::orizzontale)
+// Builds a ClassInfo from member pointers: ClassBuilder<Game>().field("orizzontale", &Game::orizzontale).
+// The class's name is the one INCROCI_BEHAVIOUR wrote, so it is spelt in one place only.
 template <class C>
 class ClassBuilder {
 public:
-    explicit ClassBuilder(std::string name) {
-        info_.name = std::move(name);
+    ClassBuilder() {
+        info_.name = C::kClassName;
         info_.create = [] { return std::make_unique<C>(); };
     }
 

@@ -55,6 +55,11 @@ void Scene::after(float seconds, std::function<void()> fn) {
     waits_.push_back({services_->gameTime + seconds, std::move(fn)});
 }
 
+void Scene::showAdvert(const std::string& placement, std::function<void(AdResult)> done) {
+    if (!services_->adverts) return;
+    services_->adverts->show(placement, whileAlive(std::move(done)));
+}
+
 void Scene::runStarts() {
     // A Start may attach more behaviours; they start in the same frame, still before any Update.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
@@ -96,8 +101,8 @@ void Scene::press(Object& button) {
     for (const Binding& b : bindings) {
         Behaviour* target = findBehaviour(b.behaviourClass, b.target);
         if (!target) {
-            log().line("scene " + name_ + ": button " + button.name + " is bound to " + b.behaviourClass +
-                       "." + b.operation + " but no such behaviour is in the scene");
+            log().error("scene " + name_ + ": button " + button.name + " is bound to " + b.behaviourClass +
+                        "." + b.operation + " but no such behaviour is in the scene");
             continue;
         }
         call(*target, b.operation, b.argument);
@@ -108,15 +113,15 @@ bool Scene::call(Behaviour& target, const std::string& operation, const Argument
     const ClassInfo& info = target.classInfo();
     const OperationInfo* op = info.operation(operation);
     if (!op) {
-        log().line("scene " + name_ + ": " + info.name + " has no operation " + operation);
+        log().error("scene " + name_ + ": " + info.name + " has no operation " + operation);
         return false;
     }
     Object* objectArg = nullptr;
     if (op->argType == ArgType::Object) {
         objectArg = find(argument.text);
         if (!objectArg) {
-            log().line("scene " + name_ + ": " + info.name + "." + operation + " names missing object '" +
-                       argument.text + "'");
+            log().error("scene " + name_ + ": " + info.name + "." + operation + " names missing object '" +
+                        argument.text + "'");
             return false;
         }
     }

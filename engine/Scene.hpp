@@ -52,6 +52,16 @@ public:
     // Runs fn after the given seconds of game time, in the frame loop.
     void after(float seconds, std::function<void()> fn);
 
+    // Shows a video advert; done runs in a later frame of this scene, and never once the scene is gone.
+    void showAdvert(const std::string& placement, std::function<void(AdResult)> done);
+    // Wraps a callback that some service runs later, so that it is dropped once this scene is gone.
+    template <class... A>
+    std::function<void(A...)> whileAlive(std::function<void(A...)> fn) const {
+        return [alive = std::weak_ptr<const int>(alive_), fn = std::move(fn)](A... a) {
+            if (!alive.expired()) fn(a...);
+        };
+    }
+
     // Frame steps, called by the engine in this order.
     void runStarts();
     void runUpdates();
@@ -79,6 +89,7 @@ private:
     std::vector<Wait> waits_;
     std::string requestedScene_;
     bool anyRemoved_ = false;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the scene
 };
 
 }  // namespace engine

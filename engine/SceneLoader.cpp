@@ -1,7 +1,11 @@
 #include "engine/SceneLoader.hpp"
 
+#include "engine/SceneExpander.hpp"
+
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -19,7 +23,7 @@ json readJsonFile(const std::string& path) {
     if (!in) throw LoadError(path, "", "", "cannot open the file");
     try {
         return json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large for a double
         throw LoadError(path, "", "", std::string("malformed JSON: ") + e.what());
     }
 }
@@ -29,14 +33,17 @@ namespace {
 struct Context {
     const std::string& file;
     std::string object;
+    std::string origin;  // the prefab and instance an expanded object came from
     [[noreturn]] void fail(const std::string& field, const std::string& cause) const {
-        throw LoadError(file, object, field, cause);
+        throw LoadError(origin.empty() ? file : file + " (" + origin + ")", object, field, cause);
     }
 };
 
 float number(const Context& c, const json& v, const std::string& field) {
     if (!v.is_number()) c.fail(field, "expected a number");
-    return v.get<float>();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 1e6) c.fail(field, "number out of range");
+    return static_cast<float>(d);
 }
 
 Colour colourOf(const Context& c, const json& v, const std::string& field) {
@@ -63,6 +70,8 @@ Argument argumentOf(const Context& c, const json& b, const std::string& field) {
     if (b.contains("text")) return Argument::ofText(textOf(c, b["text"], field + ".text"));
     if (b.contains("int")) {
         if (!b["int"].is_number_integer()) c.fail(field + ".int", "expected an integer");
+        if (b["int"].get<long long>() < INT32_MIN || b["int"].get<long long>() > INT32_MAX)
+            c.fail(field + ".int", "integer out of range");
         return Argument::ofInt(b["int"].get<int>());
     }
     if (b.contains("object")) return Argument::ofObject(textOf(c, b["object"], field + ".object"));
@@ -72,23 +81,25 @@ Argument argumentOf(const Context& c, const json& b, const std::string& field) {
 struct PendingBehaviour {
     Behaviour* behaviour;
     const json* fields;
-    std::string object;
+    bool fieldsByName;
+    Context where;
 };
 
 struct PendingBinding {
     Object* object;
     size_t index;
-    const json* doc;
+    Context where;
 };
 
 }  // namespace
 
 FieldValue SceneLoader::toFieldValue(const FieldInfo& f, const json& v, const Scene& scene, const std::string& file,
                                      const std::string& object) const {
-    Context c{file, object};
+    Context c{file, object, ""};
     switch (f.type) {
         case FieldType::Int:
             if (!v.is_number_integer()) c.fail(f.name, "expected an integer");
+            if (v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) c.fail(f.name, "integer out of range");
             return v.get<int>();
         case FieldType::Float:
             return number(c, v, f.name);
@@ -124,29 +135,51 @@ FieldValue SceneLoader::toFieldValue(const FieldInfo& f, const json& v, const Sc
 
 std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& file, const std::string& sceneName,
                                          Services& services) const {
-    Context top{file, ""};
+    try {
+        return loadChecked(doc, file, sceneName, services);
+    } catch (const LoadError&) {
+        throw;
+    } catch (const std::exception& e) {  // a value of the wrong kind deep in the document, say
+        throw LoadError(file, "", "", e.what());
+    }
+}
+
+std::unique_ptr<Scene> SceneLoader::loadChecked(const json& doc, const std::string& file, const std::string& sceneName,
+                                                Services& services) const {
+    Context top{file, "", ""};
     if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
-    checkKeys(top, doc, {"version", "scene", "objects", "comment"}, "");
+    checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
     if (!doc.contains("version") || !doc["version"].is_number_integer())
         top.fail("version", "missing format version");
-    if (doc["version"].get<int>() != kSceneFormatVersion)
+    const int version = doc["version"].get<int>();
+    if (version != 1 && version != kSceneFormatVersion)
         top.fail("version", "unsupported format version " + doc["version"].dump());
     if (!doc.contains("objects") || !doc["objects"].is_array()) top.fail("objects", "expected a list of objects");
+    // Version 2 writes prefabs, styles and relative places; expanded, it is a plain tree like version 1.
+    json expanded;
+    if (version == kSceneFormatVersion) expanded = SceneExpander(scenesDir_).expand(doc, file);
+    const json& objects = version == kSceneFormatVersion ? expanded : doc["objects"];
+    return build(objects, file, sceneName, services);
+}
+
+std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string& file, const std::string& sceneName,
+                                          Services& services) const {
 
     auto scene = std::make_unique<Scene>(sceneName, services);
     std::vector<PendingBehaviour> behaviours;
     std::vector<PendingBinding> bindings;
 
     // First pass: every object and behaviour exists before any reference is resolved.
-    std::function<void(const json&, Object*)> build = [&](const json& o, Object* parent) {
-        Context c{file, ""};
+    std::function<void(const json&, Object*)> buildObject = [&](const json& o, Object* parent) {
+        Context c{file, "", ""};
         if (!o.is_object()) c.fail("", "an object is a JSON object");
+        if (o.contains("$origin") && o["$origin"].is_string()) c.origin = o["$origin"].get<std::string>();
         if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
             c.fail("name", "every object needs a name");
         c.object = o["name"].get<std::string>();
         checkKeys(c, o,
                   {"name", "rect", "colour", "active", "image", "label", "button", "field", "behaviours", "children",
-                   "comment"},
+                   "comment", "$origin"},
                   "");
         if (scene->find(c.object)) c.fail("name", "the name is used twice in the scene");
         Object& obj = scene->addObject(c.object, parent);
@@ -211,8 +244,12 @@ std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& fil
         }
         if (o.contains("button")) {
             const json& bt = o["button"];
-            checkKeys(c, bt, {"tappable", "bindings"}, "button");
+            checkKeys(c, bt, {"tappable", "bindings", "keys"}, "button");
             Button button;
+            if (bt.contains("keys")) {
+                if (!bt["keys"].is_array()) c.fail("button.keys", "expected a list of key names");
+                for (const json& k : bt["keys"]) button.keys.push_back(textOf(c, k, "button.keys"));
+            }
             if (bt.contains("tappable")) {
                 if (!bt["tappable"].is_boolean()) c.fail("button.tappable", "expected true or false");
                 button.tappable = bt["tappable"].get<bool>();
@@ -229,7 +266,7 @@ std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& fil
                     binding.behaviourClass = textOf(c, b["class"], where + ".class");
                     binding.operation = textOf(c, b["op"], where + ".op");
                     binding.argument = argumentOf(c, b, where);
-                    bindings.push_back({&obj, button.bindings.size(), &b});
+                    bindings.push_back({&obj, button.bindings.size(), c});
                     button.bindings.push_back(std::move(binding));
                 }
             }
@@ -238,7 +275,7 @@ std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& fil
         if (o.contains("behaviours")) {
             if (!o["behaviours"].is_array()) c.fail("behaviours", "expected a list of behaviours");
             for (const json& b : o["behaviours"]) {
-                checkKeys(c, b, {"class", "fields"}, "behaviours");
+                checkKeys(c, b, {"class", "fields", "fieldsByName"}, "behaviours");
                 if (!b.contains("class")) c.fail("behaviours.class", "missing behaviour class");
                 const std::string& cls = textOf(c, b["class"], "behaviours.class");
                 const ClassInfo* info = registry_.find(cls);
@@ -249,50 +286,73 @@ std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& fil
                     if (!b["fields"].is_object()) c.fail("fields", "expected an object of field values");
                     fields = &b["fields"];
                 }
-                behaviours.push_back({&made, fields, c.object});
+                bool byName = false;
+                if (b.contains("fieldsByName")) {
+                    if (!b["fieldsByName"].is_boolean()) c.fail("fieldsByName", "expected true or false");
+                    byName = b["fieldsByName"].get<bool>();
+                }
+                behaviours.push_back({&made, fields, byName, c});
             }
         }
         if (o.contains("children")) {
             if (!o["children"].is_array()) c.fail("children", "expected a list of objects");
-            for (const json& child : o["children"]) build(child, &obj);
+            for (const json& child : o["children"]) buildObject(child, &obj);
         }
     };
-    for (const json& o : doc["objects"]) build(o, nullptr);
+    for (const json& o : objects) buildObject(o, nullptr);
 
     // Second pass: field values and references, then the bindings' classes and operations.
     for (const PendingBehaviour& p : behaviours) {
-        if (!p.fields) continue;
         const ClassInfo& info = p.behaviour->classInfo();
-        for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-            const FieldInfo* f = info.field(it.key());
-            if (!f) throw LoadError(file, p.object, it.key(), info.name + " has no such field");
-            f->set(*p.behaviour, toFieldValue(*f, it.value(), *scene, file, p.object));
+        const std::string where = p.where.origin.empty() ? file : file + " (" + p.where.origin + ")";
+        if (p.fields) {
+            for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+                const FieldInfo* f = info.field(it.key());
+                if (!f) throw LoadError(where, p.where.object, it.key(), info.name + " has no such field");
+                f->set(*p.behaviour, toFieldValue(*f, it.value(), *scene, where, p.where.object));
+            }
+        }
+        if (!p.fieldsByName) continue;
+        // Every reference not given refers to the object that carries the field's name, if there is one.
+        for (const FieldInfo& f : info.fields) {
+            if (f.type != FieldType::ObjectRef && f.type != FieldType::BehaviourRef) continue;
+            if (p.fields && p.fields->contains(f.name)) continue;
+            if (!scene->find(f.name)) continue;
+            f.set(*p.behaviour, toFieldValue(f, json(f.name), *scene, where, p.where.object));
         }
     }
     for (const PendingBinding& pb : bindings) {
         const Binding& b = pb.object->button->bindings[pb.index];
+        const Context& c = pb.where;
         std::string where = "button.bindings[" + std::to_string(pb.index) + "]";
         const ClassInfo* info = registry_.find(b.behaviourClass);
-        if (!info) throw LoadError(file, pb.object->name, where + ".class", "unknown behaviour class '" + b.behaviourClass + "'");
+        if (!info) c.fail(where + ".class", "unknown behaviour class '" + b.behaviourClass + "'");
         const OperationInfo* op = info->operation(b.operation);
-        if (!op) throw LoadError(file, pb.object->name, where + ".op", b.behaviourClass + " has no operation '" + b.operation + "'");
+        if (!op) c.fail(where + ".op", b.behaviourClass + " has no operation '" + b.operation + "'");
         const ArgType expected = op->argType;
         const Argument::Kind given = b.argument.kind;
         const bool ok = (expected == ArgType::None && given == Argument::Kind::None) ||
                         (expected == ArgType::Text && given == Argument::Kind::Text) ||
                         (expected == ArgType::Int && given == Argument::Kind::Int) ||
                         (expected == ArgType::Object && given == Argument::Kind::Object);
-        if (!ok) throw LoadError(file, pb.object->name, where, b.behaviourClass + "." + b.operation + " takes " +
-                                 (expected == ArgType::None ? "no argument" : expected == ArgType::Text ? "a text" :
-                                  expected == ArgType::Int ? "an integer" : "an object name"));
+        if (!ok) c.fail(where, b.behaviourClass + "." + b.operation + " takes " +
+                                   (expected == ArgType::None ? "no argument" : expected == ArgType::Text ? "a text" :
+                                    expected == ArgType::Int ? "an integer" : "an object name"));
         if (given == Argument::Kind::Object && !scene->find(b.argument.text))
-            throw LoadError(file, pb.object->name, where + ".object", "no object named '" + b.argument.text + "'");
+            c.fail(where + ".object", "no object named '" + b.argument.text + "'");
         if (!b.target.empty()) {
             Object* t = scene->find(b.target);
-            if (!t) throw LoadError(file, pb.object->name, where + ".target", "no object named '" + b.target + "'");
-            if (!t->behaviour(b.behaviourClass))
-                throw LoadError(file, pb.object->name, where + ".target", "object '" + b.target + "' carries no " + b.behaviourClass);
+            if (!t) c.fail(where + ".target", "no object named '" + b.target + "'");
+            if (!t->behaviour(b.behaviourClass)) c.fail(where + ".target", "object '" + b.target + "' carries no " + b.behaviourClass);
+            continue;
         }
+        // Without a target the scene must hold exactly one behaviour of the class: never a silent pick.
+        int count = 0;
+        for (const auto& beh : scene->behaviours())
+            if (beh->classInfo().name == b.behaviourClass) ++count;
+        if (count > 1)
+            c.fail(where + ".target", std::to_string(count) + " objects carry " + b.behaviourClass +
+                                          ": say which one with \"target\"");
     }
     return scene;
 }
@@ -300,6 +360,32 @@ std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& fil
 std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& path, const std::string& sceneName,
                                              Services& services) const {
     return load(readJsonFile(path), path, sceneName, services);
+}
+
+std::unique_ptr<Scene> SceneLoader::loadFileCached(const std::string& path, const std::string& sceneName,
+                                                   Services& services) const {
+    try {
+        // The board template is read and expanded once; every puzzle scene is built from that copy.
+        std::error_code ec;
+        const auto stamp = std::filesystem::last_write_time(path, ec);
+        auto it = cache_.find(path);
+        if (it == cache_.end() || ec || it->second.stamp != stamp) {
+            const json doc = readJsonFile(path);
+            Context top{path, "", ""};
+            if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
+            checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
+            if (!doc.contains("version") || doc["version"] != kSceneFormatVersion)
+                top.fail("version", "this scene is read as format version 2");
+            json expanded = SceneExpander(scenesDir_).expand(doc, path);
+            if (ec) return build(expanded, path, sceneName, services);
+            it = cache_.insert_or_assign(path, Cached{stamp, std::move(expanded)}).first;
+        }
+        return build(it->second.objects, path, sceneName, services);
+    } catch (const LoadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw LoadError(path, "", "", e.what());
+    }
 }
 
 }  // namespace engine

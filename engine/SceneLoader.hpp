@@ -4,15 +4,18 @@
 #include "engine/Reflection.hpp"
 #include "engine/Scene.hpp"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
 
-inline constexpr int kSceneFormatVersion = 1;
+// Version 2 adds prefabs, styles and places relative to the parent; version 1 files still load.
+inline constexpr int kSceneFormatVersion = 2;
 
 // Names the file, the object and the field at fault.
 struct LoadError : std::runtime_error {
@@ -21,18 +24,36 @@ struct LoadError : std::runtime_error {
 
 class SceneLoader {
 public:
-    explicit SceneLoader(const BehaviourRegistry& registry) : registry_(registry) {}
+    // Prefabs and styles are looked up under scenesDir (data/scenes); without one a scene cannot use them.
+    explicit SceneLoader(const BehaviourRegistry& registry, std::string scenesDir = "")
+        : registry_(registry), scenesDir_(std::move(scenesDir)) {}
 
+    // Every failure, whatever its cause, is a LoadError that names the file.
     std::unique_ptr<Scene> load(const nlohmann::json& doc, const std::string& file, const std::string& sceneName,
                                 Services& services) const;
     std::unique_ptr<Scene> loadFile(const std::string& path, const std::string& sceneName, Services& services) const;
+    // The same, for a version-2 file read again and again (the board template): expanded once,
+    // read again only when the file changes.
+    std::unique_ptr<Scene> loadFileCached(const std::string& path, const std::string& sceneName,
+                                          Services& services) const;
 
     // Converts a JSON value to a field of the given type; refs are resolved in the scene.
     FieldValue toFieldValue(const FieldInfo& field, const nlohmann::json& value, const Scene& scene,
                             const std::string& file, const std::string& object) const;
 
 private:
+    std::unique_ptr<Scene> build(const nlohmann::json& objects, const std::string& file, const std::string& sceneName,
+                                 Services& services) const;
+    std::unique_ptr<Scene> loadChecked(const nlohmann::json& doc, const std::string& file,
+                                       const std::string& sceneName, Services& services) const;
+
     const BehaviourRegistry& registry_;
+    std::string scenesDir_;
+    struct Cached {
+        std::filesystem::file_time_type stamp;
+        nlohmann::json objects;
+    };
+    mutable std::map<std::string, Cached> cache_;
 };
 
 nlohmann::json readJsonFile(const std::string& path);

@@ -25,7 +25,8 @@ class Adverts {
 public:
     virtual ~Adverts() = default;
     virtual bool isReady(const std::string& placement) const = 0;
-    // The callback runs later, in the frame loop, with how the video ended.
+    // The callback runs later, in the frame loop, with how the video ended. Behaviours ask through
+    // Scene::showAdvert, so that a callback never outlives the scene that asked for it.
     virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
     virtual void showBanner(const std::string& placement) = 0;
     virtual void hideBanner() = 0;
@@ -40,10 +41,16 @@ public:
     virtual bool open(const std::string& url) = 0;
 };
 
+// Info lines are for developers; warnings and errors are worth a maintainer's look in any build.
+enum class LogLevel { Info, Warning, Error };
+
 class Log {
 public:
     virtual ~Log() = default;
-    virtual void line(const std::string& text) = 0;
+    virtual void write(LogLevel level, const std::string& text) = 0;
+    void line(const std::string& text) { write(LogLevel::Info, text); }
+    void warning(const std::string& text) { write(LogLevel::Warning, text); }
+    void error(const std::string& text) { write(LogLevel::Error, text); }
 };
 
 class Random {

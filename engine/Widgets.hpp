@@ -53,6 +53,7 @@ struct Binding {
 struct Button {
     bool tappable = true;
     std::vector<Binding> bindings;
+    std::vector<std::string> keys;  // physical keys that press it, as the front end names them
 };
 
 struct TextField {

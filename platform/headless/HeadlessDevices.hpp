@@ -13,8 +13,9 @@
 namespace headless {
 
 struct HeadlessDevices {
-    explicit HeadlessDevices(std::ostream* echo = nullptr, unsigned seed = std::random_device{}())
-        : log(echo), random(seed) {}
+    explicit HeadlessDevices(std::ostream* echo = nullptr, unsigned seed = std::random_device{}(),
+                             MemoryLogOptions logOptions = {})
+        : log(echo, logOptions), random(seed) {}
 
     // The services on these devices and the given store.
     engine::Services services(engine::Store* store, bool developerBuild) {

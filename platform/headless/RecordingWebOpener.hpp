@@ -13,7 +13,7 @@ public:
     explicit RecordingWebOpener(engine::Log* log = nullptr) : log_(log) {}
     bool open(const std::string& url) override {
         if (!engine::isWebAddress(url)) {
-            if (log_) log_->line("refused to open '" + url + "': only http and https addresses are opened");
+            if (log_) log_->warning("refused to open '" + url + "': only http and https addresses are opened");
             return false;
         }
         opened = url;

@@ -159,6 +159,9 @@ void ScriptRunner::execute(const std::string& line) {
         if (!o->button) error("'" + rest + "' is not a button");
         if (!o->shown()) error("'" + rest + "' is not shown");
         if (!o->button->tappable) error("'" + rest + "' is not tappable");
+        if (const engine::Object* cover = engine::coverOf(scene(), *o))
+            error("'" + rest + "' is covered by '" + cover->name + "': a tap there would not reach it");
+        if (!engine::reachable(scene(), *o)) error("'" + rest + "' has no area a tap could reach");
         engine_.queue(engine::InputEvent::tap(rest));
         return;
     }
@@ -169,6 +172,11 @@ void ScriptRunner::execute(const std::string& line) {
         bool withArg = rest.size() > 0;
         auto found = engine::buttonsBoundTo(scene(), op, withArg ? &arg : nullptr);
         if (found.empty()) error("no shown, tappable button is bound to " + op + (withArg ? " " + arg : ""));
+        const engine::Object* covered = found.front();
+        std::erase_if(found, [this](engine::Object* b) { return !engine::reachable(scene(), *b); });
+        if (found.empty())
+            error("the button bound to " + op + (withArg ? " " + arg : "") + " is covered: '" + covered->name +
+                  "' cannot be reached by a tap");
         if (found.size() > 1) error("several buttons are bound to " + op + (withArg ? " " + arg : "") + ": " +
                                     found[0]->name + ", " + found[1]->name);
         engine_.queue(engine::InputEvent::tap(found[0]->name));

@@ -39,8 +39,8 @@ TTF_Font* Fonts::get(bool bold, int pixels) {
     TTF_Font* font = TTF_OpenFont(paths_[bold].c_str(), pixels);
     if (!font) {
         if (log_ && !reported_[bold])
-            log_->line("platform/sdl/Fonts.cpp: cannot open the font " + paths_[bold] + ": " + TTF_GetError() +
-                       "; texts in that face are not drawn");
+            log_->error("platform/sdl/Fonts.cpp: cannot open the font " + paths_[bold] + ": " + TTF_GetError() +
+                        "; texts in that face are not drawn");
         reported_[bold] = true;
         return nullptr;
     }

@@ -15,18 +15,12 @@ void popCharacter(std::string& s) {
     }
 }
 
-constexpr const char* kLetterKeys = "BottoneScelta";  // the board's on-screen letter keys
-constexpr const char* kBackKey = "<-";
-
 }  // namespace
 
 engine::Object* keyToTap(const engine::Scene& scene, SDL_Keycode key) {
-    std::string argument;
-    if (key >= SDLK_a && key <= SDLK_z) argument = std::string(1, static_cast<char>('A' + (key - SDLK_a)));
-    else if (key == SDLK_BACKSPACE) argument = kBackKey;
-    else return nullptr;
-    const auto found = engine::buttonsBoundTo(scene, kLetterKeys, &argument);
-    return found.empty() ? nullptr : found.front();
+    if (key == SDLK_KP_ENTER) key = SDLK_RETURN;
+    // Scenes name keys as SDL does ("Q", "Backspace", "Return"); the button says which key presses it.
+    return engine::buttonForKey(scene, SDL_GetKeyName(key));
 }
 
 std::string keyName(SDL_Keycode key) {

@@ -13,7 +13,7 @@
 namespace sdl {
 
 // The on-screen key a physical key stands for: A..Z the key of that letter, Backspace the back key.
-// Null when the scene shows no such key (every scene but a puzzle).
+// Null when the scene shows no such key (every scene but a puzzle) or a shown panel covers it.
 engine::Object* keyToTap(const engine::Scene& scene, SDL_Keycode key);
 // The name a key reaches the game under: "space", "p", "a", "backspace"...; empty for modifiers.
 std::string keyName(SDL_Keycode key);

@@ -1,49 +1,16 @@
 #include "platform/sdl/MixerAudio.hpp"
 
+#include "platform/sdl/QuietStandardError.hpp"
+
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
-
-#if defined(__unix__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace sdl {
 
 namespace {
 
 constexpr int kEffectsChannel = 0;  // the only mixing channel: a new effect cuts the one before
-
-// While the device is looked for, standard error goes nowhere: ALSA prints its own lines about a
-// missing sound card there, saying again what our one log line says.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-#if defined(__unix__)
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-#endif
-    }
-    ~QuietStandardError() {
-#if defined(__unix__)
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-        }
-#endif
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // Opens the sound device; false with the reason when there is none.
 bool openDevice(std::string& why) {
@@ -73,7 +40,7 @@ bool MixerAudio::open() {
     std::string why;
     open_ = openDevice(why);
     if (!open_ && log_)
-        log_->line("platform/sdl/MixerAudio.cpp: no sound device (" + why + "); the game plays silent");
+        log_->warning("platform/sdl/MixerAudio.cpp: no sound device (" + why + "); the game plays silent");
     return open_;
 }
 
@@ -102,7 +69,7 @@ std::string MixerAudio::fileOf(const std::string& clip) const {
 }
 
 void MixerAudio::missing(const std::string& clip, const std::string& why) {
-    if (log_) log_->line("platform/sdl/MixerAudio.cpp: cannot play the clip '" + clip + "': " + why);
+    if (log_) log_->warning("platform/sdl/MixerAudio.cpp: cannot play the clip '" + clip + "': " + why);
 }
 
 Mix_Music* MixerAudio::music(const std::string& clip) {

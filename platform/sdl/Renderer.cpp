@@ -135,8 +135,8 @@ SDL_Texture* Renderer::picture(const std::string& file) {
     const std::string path = dataDir_ + "/" + file;
     SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
     if (!t && log_)
-        log_->line("platform/sdl/Renderer.cpp: cannot read the picture " + path + ": " + IMG_GetError() +
-                   "; its colour is drawn instead");
+        log_->warning("platform/sdl/Renderer.cpp: cannot read the picture " + path + ": " + IMG_GetError() +
+                      "; its colour is drawn instead");
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     pictures_[file] = t;
     return t;

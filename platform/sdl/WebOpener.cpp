@@ -13,13 +13,13 @@ BrowserOpener::BrowserOpener(engine::Log* log, Launch launch) : log_(log), launc
 bool BrowserOpener::open(const std::string& url) {
     if (!engine::isWebAddress(url)) {
         if (log_)
-            log_->line("platform/sdl/WebOpener.cpp: refused to open '" + url +
-                       "': only http and https addresses go to the browser");
+            log_->warning("platform/sdl/WebOpener.cpp: refused to open '" + url +
+                          "': only http and https addresses go to the browser");
         return false;
     }
     if (launch_(url.c_str()) != 0) {
         if (log_)
-            log_->line("platform/sdl/WebOpener.cpp: the browser did not open '" + url + "': " + SDL_GetError());
+            log_->warning("platform/sdl/WebOpener.cpp: the browser did not open '" + url + "': " + SDL_GetError());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.hpp"
 
 #include "platform/sdl/Offscreen.hpp"
+#include "platform/sdl/QuietStandardError.hpp"
 
 #include <SDL_image.h>
 
@@ -29,8 +30,21 @@ Window::~Window() {
 bool Window::open(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // kept, and told apart by SDL_TOUCH_MOUSEID
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    {
+        QuietStandardError quiet;  // Wayland complains on its own when there is no session to join
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to drawing into memory, and the player would see nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        error = "no display to open the window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,56 @@ TEST(Process, DeveloperKeysActOnlyInTheDevelopmentBuild) {
                   status)
             << exe << ": " << out;
     }
+}
+
+// A scene started from the command line plays under its own mode and size, on any store.
+TEST(Process, SceneWritesItsModeAndSizeAndAFreshStoreGetsTheFirstRunValues) {
+    struct Case {
+        const char* scene;
+        bool freshStore;  // otherwise a player's 5x5 store with 12 stars
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1classica10x10", true,
+         "expect get text modalita = classica\nexpect get text dimensioneGriglia = 10x10\n"
+         "expect get int stelle = 30\nexpect get int nuovoArrivato = 1\n"},
+        {"1classica10x10", false,
+         "expect get text dimensioneGriglia = 10x10\nexpect get int stelle = 12\ntap B1x1\ntap tastoQ\nframe\n"
+         "expect get text 1classica10x101x1 = Q\nexpect has 1classica5x51x1 = false\n"},
+        {"Avventura1-3", false, "expect get text modalita = Avventura\nexpect get text dimensioneGriglia = Avventura\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("s.db");
+        if (!c.freshStore) {
+            core::SqliteStore player(path, nullptr);
+            for (const char* key : {"nuovoArrivato", "tutorial"}) player.setInt(key, 1);
+            player.setInt("stelle", 12);
+            player.setText("modalita", "classica");
+            player.setText("dimensioneGriglia", "5x5");
+            player.checkpoint();
+        }
+        const std::string script = std::string("frame\n") + c.expected;
+        std::string out;
+        EXPECT_EQ(runProgram(kGame + " --headless --store " + path + " --puzzles " INCROCI_FIXTURE_PUZZLES " --scene " +
+                                 c.scene + " --script -",
+                             script, &out),
+                  0)
+            << c.scene << (c.freshStore ? " fresh: " : ": ") << out;
+    }
+}
+
+// Without a display the window build says so in one line and fails, instead of playing unseen;
+// the off-screen driver runs only when it is asked for.
+TEST(Process, WithoutADisplayTheWindowBuildSaysSoAndFails) {
+    TempDir dir;
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER INCROCI_QUIT_AFTER_FIRST_FRAME=1";
+    const std::string game = " timeout 20 " + kGame + " --store " + dir.file("s.db");
+    std::string out;
+    EXPECT_EQ(runProgram(noDisplay + game, "", &out), 2) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    for (const char* words : {"no display", "--headless", "xvfb-run"}) EXPECT_NE(out.find(words), std::string::npos) << out;
+    EXPECT_EQ(runProgram(noDisplay + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy" + game, "", &out), 0) << out;
 }
 
 TEST(Process, BadCommandLinesAreRefused) {

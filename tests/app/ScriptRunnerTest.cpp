@@ -96,3 +96,41 @@ TEST(ScriptRunner, PressFindsTheOneButtonBoundToAnOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The runner's taps meet what a player's would: a shown panel covers the buttons under it.
+TEST(ScriptRunner, ATapOnACoveredButtonIsAnErrorButACallStillReachesTheOperation) {
+    const std::string opening = "set text modalita classica\nset text dimensioneGriglia 5x5\nstart 1classica5x5\n"
+                                "frame\ntap B1x2\ntap controlla\nframe\nexpect shown avvisoRisultatoFinale = true\n";
+    struct Case {
+        const char* then;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap tastoA\n", 2, "line 9: 'tastoA' is covered by 'avvisoRisultatoFinale'"},
+        {"press BottoneScelta A\n", 2, "line 9: the button bound to BottoneScelta A is covered"},
+        {"call Game.BottoneScelta A\nframe\nexpect label T1x2 = A\n", 0, ""},
+        {"tap erroriChiudi\nframe\ntap tastoA\nframe\nexpect label T1x2 = A\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        TestGame game(true, INCROCI_FIXTURE_PUZZLES);
+        std::string out, err;
+        EXPECT_EQ(game.script(opening + c.then, &out, &err), c.status) << c.then << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.then << " gave: " << err;
+    }
+}
+
+TEST(ScriptRunner, PlayingWritesNoLogLinePerCellOrKey) {
+    TestGame game(true, INCROCI_FIXTURE_PUZZLES);
+    std::string out, err;
+    EXPECT_EQ(game.script("set text modalita classica\nset text dimensioneGriglia 5x5\nstart 1classica5x5\nframe\n"
+                          "tap B1x2\ntap tastoA\ntap tastoM\nframe\ntap tastoCancella\ntap B2x2\nframe\nlog\n",
+                          &out, &err),
+              0)
+        << err;
+    EXPECT_EQ(out, "\n");
+}
+
+}  // namespace

@@ -15,7 +15,7 @@ std::string sizeOf(const std::string& scene) { return scene.substr(scene.find("c
 
 TEST(ShippedPuzzles, EachOneIsSolvedByTypingItsAnswers) {
     engine::BehaviourRegistry none;
-    core::SceneLibrary library(INCROCI_DATA_DIR, none);
+    core::SceneLibrary library(INCROCI_DATA_DIR, none, nullptr);
     ASSERT_FALSE(library.puzzles().empty());
     for (const auto& [scene, entry] : library.puzzles()) {
         SCOPED_TRACE(scene);

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The 15x15 test puzzle: black cells 5x1, 3x3, 8x8, 13x13, 11x15, 15x10; the letter of column c,
-// row r is 'A' + ((r-1)*15 + (c-1)) mod 26. The 5x5 one: black cells 5x1 and 3x3.
+// row r is 'A' + ((r-1)*15 + (c-1)) mod 26. The 5x5 one: black cells 5x1 and 3x3. The 10x10 one
+// (1classica10x10): black cells 4x1, 1x4, 10x7, 2x9 among others.
 struct Board {
     testing_support::TestGame game{true, INCROCI_FIXTURE_PUZZLES};
 
@@ -24,6 +25,7 @@ struct Board {
         game.start(scene);
     }
     void open15() { open("2classica15x15", "15x15"); }
+    void open10() { open("1classica10x10", "10x10"); }
     void open5() { open("1classica5x5", "5x5"); }
 
     void tapCell(const std::string& pos) { game.tap("B" + pos); }

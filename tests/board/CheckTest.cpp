@@ -11,7 +11,8 @@ TEST_F(BoardTest, OneEmptyCellIsAMismatchAndTheOnlyRedMark) {
     EXPECT_TRUE(game.object("avvisoRisultatoFinale").shown());
     EXPECT_EQ(game.object("fraseText").text(), "Ci sono errori!");
     EXPECT_TRUE(board().casellaRossaAttiva);
-    game.tap("segnaErrori");
+    game.tap("erroriSegna");  // the notice covers the controls row: its own button marks the errors
+    EXPECT_FALSE(game.object("avvisoRisultatoFinale").shown());
     EXPECT_EQ(shownOverlays(), (Cells{"4x2"}));
     EXPECT_EQ(game.object("C4x2").colour, (engine::Colour{1, 0, 0, 1}));
 }

@@ -2,7 +2,7 @@
 #include "BoardFixture.hpp"
 
 #include "board/VaiACapoText.hpp"
-#include "core/PuzzleComposer.hpp"
+#include "board/PuzzleComposer.hpp"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST_F(BoardTest, RestoreRunsBeforeTheFirstDashRemoval) {
 
 TEST_F(BoardTest, CluesJoinAcrossAndDownWithALineBreakMark) {
     open5();
-    EXPECT_EQ(core::cellClue("Mare", "Vento"), "Orizzontale: Mare---Verticale: Vento");
-    EXPECT_EQ(core::cellClue("Mare", ""), "Orizzontale: Mare");
+    EXPECT_EQ(board::cellClue("Mare", "Vento"), "Orizzontale: Mare---Verticale: Vento");
+    EXPECT_EQ(board::cellClue("Mare", ""), "Orizzontale: Mare");
     tapCell("1x1");
     EXPECT_EQ(game.object("fraseText").text(),
               "Orizzontale: Orizzontale 1 della prova\nVerticale: Verticale 1 della prova");

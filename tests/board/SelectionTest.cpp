@@ -1,6 +1,8 @@
 // Tapping cells: the highlight pair, the direction switch, borders and black cells.
 #include "BoardFixture.hpp"
 
+#include <algorithm>
+
 namespace {
 
 TEST_F(BoardTest, TappingACellHighlightsItAndItsNextCell) {
@@ -35,6 +37,32 @@ TEST_F(BoardTest, TheHighlightNeverLeavesTheBoard) {
         board().posizione.clear();
         tapCell(c.cell);
         EXPECT_EQ(shownOverlays(), c.shown) << c.cell << (c.across ? " across" : " down");
+    }
+}
+
+// On a smaller grid the cell after the last column or row lies outside the puzzle and is never lit.
+TEST(Highlight, NeverShowsACellOutsideThePuzzle) {
+    struct Size {
+        const char* scene;
+        const char* size;
+        int n;
+    };
+    for (const Size& z : {Size{"1classica5x5", "5x5", 5}, Size{"1classica10x10", "10x10", 10},
+                          Size{"2classica15x15", "15x15", 15}}) {
+        Board b;
+        b.open(z.scene, z.size);
+        const auto& nere = b.board().caselleNere;
+        for (int k = 1; k <= z.n; ++k) {
+            const std::string n = std::to_string(z.n), i = std::to_string(k);
+            for (const auto& [cell, across] : {std::pair{n + "x" + i, true}, std::pair{i + "x" + n, false}}) {
+                b.board().orizzontale = across;
+                b.board().posizione.clear();
+                b.tapCell(cell);
+                const bool black = std::find(nere.begin(), nere.end(), cell) != nere.end();
+                EXPECT_EQ(b.shownOverlays(), black ? Cells{} : Cells{cell})
+                    << z.scene << " " << cell << (across ? " across" : " down");
+            }
+        }
     }
 }
 

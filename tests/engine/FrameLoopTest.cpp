@@ -3,6 +3,7 @@
 #include "engine/MemoryStore.hpp"
 #include "engine/SceneLoader.hpp"
 #include "platform/headless/MemoryLog.hpp"
+#include "platform/headless/ScriptedAdverts.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,17 +31,21 @@ public:
         scene().attach(object(), std::move(b));
     }
     void Remove() { scene().detach(*this); }
+    void Video() {
+        scene().showAdvert("rewardedVideo", [this](engine::AdResult) { journal->push_back(tag + ".VideoEnded"); });
+    }
     std::string next;
 };
 
 const engine::ClassInfo& Step::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<Step>("Step")
+    static const engine::ClassInfo info = engine::ClassBuilder<Step>()
                                               .field("tag", &Step::tag)
                                               .field("next", &Step::next)
                                               .op("Tap", &Step::Tap)
                                               .op("Later", &Step::Later)
                                               .op("Add", &Step::Add)
                                               .op("Remove", &Step::Remove)
+                                              .op("Video", &Step::Video)
                                               .build();
     return info;
 }
@@ -49,6 +54,7 @@ struct Library : engine::SceneSource {
     explicit Library(const engine::BehaviourRegistry& r) : loader(r) {}
     std::unique_ptr<engine::Scene> load(const std::string& name, engine::Services& s) override {
         if (name == "Rotta") return loader.load(nlohmann::json::parse(R"({"version":1,"objects":[{"name":"X","behaviours":[{"class":"Nope"}]}]})"), "Rotta.json", name, s);
+        if (name == "Lancia") throw std::runtime_error("the disk went away");
         if (name != "Uno" && name != "Due") return nullptr;
         const std::string doc = R"({"version":1,"objects":[{"name":"O","button":{"bindings":[{"class":"Step","op":"Tap"}]},
             "behaviours":[{"class":"Step","fields":{"tag":")" + name + R"(","next":")" + (name == "Uno" ? "Due" : "") + R"("}}]}]})";
@@ -105,7 +111,7 @@ TEST_F(FrameLoopTest, AnUnknownOrBrokenSceneLeavesTheCurrentOneRunning) {
     EXPECT_FALSE(engine.start("Nessuna", why));
     EXPECT_NE(why.find("Nessuna"), std::string::npos);
     ASSERT_TRUE(engine.start("Due", why));
-    for (const char* name : {"Nessuna", "Rotta"}) {
+    for (const char* name : {"Nessuna", "Rotta", "Lancia"}) {
         engine.scene()->loadScene(name);
         engine.frame(0.1f);
         EXPECT_EQ(engine.scene()->name(), "Due");
@@ -124,6 +130,26 @@ TEST_F(FrameLoopTest, WaitsRunAfterHalfASecondOfGameTime) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Due.Waited"), 0);
     engine.frame(0.25f);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Due.Waited"), 1);
+}
+
+TEST_F(FrameLoopTest, AVideoThatEndsAfterItsSceneIsLeftReachesNobody) {
+    headless::ScriptedAdverts adverts;
+    services.adverts = &adverts;
+    engine::Engine engine(services, library);
+    std::string why;
+    ASSERT_TRUE(engine.start("Due", why));
+    engine.queue(engine::InputEvent::call("", "Step", "Video", {}));
+    engine.frame(0.1f);
+    adverts.report(engine::AdResult::Finished);
+    engine.frame(0.1f);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Due.VideoEnded"), 1) << "delivered while the scene runs";
+
+    engine.queue(engine::InputEvent::call("", "Step", "Video", {}));
+    engine.frame(0.1f);
+    ASSERT_TRUE(engine.start("Uno", why));  // the scene that asked is destroyed
+    adverts.report(engine::AdResult::Finished);
+    engine.frame(0.1f);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Due.VideoEnded"), 1) << "the late callback is dropped";
 }
 
 TEST_F(FrameLoopTest, BehavioursAttachedAndRemovedAtRunTime) {

@@ -23,7 +23,7 @@ public:
 };
 
 const engine::ClassInfo& Probe::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<Probe>("Probe")
+    static const engine::ClassInfo info = engine::ClassBuilder<Probe>()
                                               .field("count", &Probe::count)
                                               .field("speed", &Probe::speed)
                                               .field("on", &Probe::on)

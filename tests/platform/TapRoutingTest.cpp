@@ -1,10 +1,12 @@
 // Which object a tap reaches: window pixels mapped into the letterboxed scene, then the topmost shown,
 // tappable button under the point; and the physical keys that stand for on-screen ones.
 #include "platform/sdl/Input.hpp"
+#include "board/BoardFixture.hpp"
 #include "support/TestGame.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,7 +239,8 @@ TEST_F(PhysicalKeysTest, LettersAndBackspacePressTheOnScreenKeys) {
         SDL_Keycode key;
         const char* button;
     } cases[] = {{SDLK_a, "tastoA"}, {SDLK_o, "tastoO"}, {SDLK_z, "tastoZ"}, {SDLK_BACKSPACE, "tastoCancella"},
-                 {SDLK_1, nullptr},  {SDLK_SPACE, nullptr}, {SDLK_RETURN, nullptr}};
+                 {SDLK_RETURN, "controlla"}, {SDLK_KP_ENTER, "controlla"}, {SDLK_TAB, "direzione"},
+                 {SDLK_1, nullptr},  {SDLK_SPACE, nullptr}};
     for (const auto& c : cases) {
         const Object* o = sdl::keyToTap(game.scene(), c.key);
         EXPECT_EQ(o ? o->name : "", c.button ? c.button : "") << SDL_GetKeyName(c.key);
@@ -272,6 +275,32 @@ TEST_F(PhysicalKeysTest, AKeyTypesOnTheBoardAsItsOnScreenKeyWould) {
     game.key(events[1].text);
     EXPECT_EQ(game.object("T1x2").text(), "O");
     EXPECT_NE(game.object("T2x2").text(), "O") << "one key typed twice";
+}
+
+// The three panels a player meets over the keyboard: no physical key reaches a key under them.
+TEST(PhysicalKeysUnderPanels, DoNothing) {
+    const std::pair<const char*, std::function<void(Board&)>> panels[] = {
+        {"vittoria", [](Board& b) { b.fillSolution(); b.game.tap("controlla"); }},
+        {"avvisoRisultatoFinale", [](Board& b) { b.game.tap("controlla"); }},
+        {"confermaMostraCasella", [](Board& b) { b.game.tap("mostraCasella"); }},
+    };
+    for (const auto& [panel, open] : panels) {
+        Board b;
+        b.store().setInt("mostracasella", 3);
+        b.open5();
+        b.tapCell("1x2");
+        open(b);
+        ASSERT_TRUE(b.game.object(panel).shown()) << panel;
+        const std::string before = b.cell("1x2");
+        std::vector<InputEvent> events;
+        sdl::InputRouter router([&](InputEvent e) { events.push_back(std::move(e)); });
+        router.keyDown(b.game.scene(), SDLK_o, false);
+        router.keyDown(b.game.scene(), SDLK_BACKSPACE, false);
+        for (const InputEvent& e : events) EXPECT_NE(e.kind, InputEvent::Kind::Tap) << panel << ": " << e.object;
+        for (const InputEvent& e : events) b.game.key(e.text);  // by name they still reach the game
+        EXPECT_EQ(b.cell("1x2"), before) << panel;
+        EXPECT_EQ(b.board().posizione, "1x2") << panel;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "TestGame.hpp"
 
-#include "app/Registry.hpp"
 #include "platform/headless/ScriptRunner.hpp"
 
 #include <gtest/gtest.h>
@@ -14,24 +13,12 @@
 
 namespace testing_support {
 
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "incroci-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = tmpl;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
 TestGame::TestGame(bool developerBuild, std::string puzzlesDir) {
     store_ = std::make_unique<core::SqliteStore>(dir.file("incroci.db"), &log,
                                                  core::SqliteStoreOptions{std::chrono::milliseconds(0)});
-    registry_ = app::gameRegistry();
-    library_ = std::make_unique<core::SceneLibrary>(INCROCI_DATA_DIR, registry_, puzzlesDir);
     services = devices.services(store_.get(), developerBuild);
-    engine_ = std::make_unique<engine::Engine>(services, *library_);
+    session_ = std::make_unique<app::Session>(services, INCROCI_DATA_DIR, puzzlesDir);
+    engine_ = &session_->engine();
 }
 
 TestGame::~TestGame() = default;
@@ -50,7 +37,7 @@ void TestGame::frames(int n, float dt) {
 
 void TestGame::tap(const std::string& name) {
     engine::Object& o = object(name);
-    if (!o.button || !o.button->tappable || !o.shown()) throw std::runtime_error(name + " cannot be tapped");
+    if (!engine::reachable(scene(), o)) throw std::runtime_error(name + " cannot be tapped (hidden, untappable or covered)");
     engine_->queue(engine::InputEvent::tap(name));
     frame();
 }

@@ -1,10 +1,11 @@
 // A whole game for tests: a temporary store, headless services, the real scenes from data/.
 #pragma once
 
-#include "core/SceneLibrary.hpp"
+#include "app/Session.hpp"
 #include "core/SqliteStore.hpp"
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
+#include "support/TempFolder.hpp"
 
 #include <memory>
 #include <string>
@@ -14,13 +15,7 @@
 
 namespace testing_support {
 
-// A fresh temporary folder, removed with everything in it when the object goes.
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    std::string path;
-    std::string file(const std::string& name) const { return path + "/" + name; }
-};
+using TempDir = testsupport::TempFolder;
 
 class TestGame {
 public:
@@ -61,9 +56,8 @@ public:
 
 private:
     std::unique_ptr<core::SqliteStore> store_;
-    engine::BehaviourRegistry registry_;
-    std::unique_ptr<core::SceneLibrary> library_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<app::Session> session_;
+    engine::Engine* engine_ = nullptr;
 };
 
 // Runs an executable of the build with arguments, feeding stdin; returns its exit status.

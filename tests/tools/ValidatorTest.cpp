@@ -220,9 +220,9 @@ TEST(Validator, IndexMustListEveryPuzzleAndOnlyExistingFiles) {
                           for (auto& c : d["clues"][dir]) c[1] = std::string("Indizio ") + std::to_string(c[0].get<int>());
                   })));
     scratch.write("puzzles/test-fixtures/rotto.ipuz", "{");  // skipped
-    scratch.write("puzzles/index.json", R"({ "version": 1, "puzzles": [
-        { "scene": "1prova", "file": "uno.ipuz", "nCruciverba": "1", "scenaincorso": "1prova" },
-        { "scene": "2prova", "file": "tre.ipuz", "nCruciverba": "2", "scenaincorso": "2prova" } ] })");
+    scratch.write("puzzles/index.json", R"({ "version": 2, "puzzles": [
+        { "scene": "1prova", "file": "uno.ipuz", "mode": "classica", "nCruciverba": "1", "tag": "1prova" },
+        { "scene": "2prova", "file": "tre.ipuz", "mode": "classica", "nCruciverba": "2", "tag": "2prova" } ] })");
     const validator::Report r = check({scratch.file("puzzles")});
     EXPECT_EQ(r.puzzles, 2);
     const std::string index = scratch.file("puzzles") + "/index.json";

@@ -201,7 +201,7 @@ std::vector<std::string> checkIndex(const std::string& dir, const std::vector<st
         error("not a JSON object");
         return errors;
     }
-    if (!doc.contains("version") || doc["version"] != 1) error("\"version\" must be 1");
+    if (!doc.contains("version") || doc["version"] != 2) error("\"version\" must be 2");
     if (!doc.contains("puzzles") || !doc["puzzles"].is_array()) {
         error("no \"puzzles\" list");
         return errors;
@@ -216,12 +216,14 @@ std::vector<std::string> checkIndex(const std::string& dir, const std::vector<st
             continue;
         }
         bool ok = true;
-        for (const char* key : {"scene", "file", "nCruciverba", "scenaincorso"})
+        for (const char* key : {"scene", "file", "mode", "nCruciverba", "tag"})
             if (!e.contains(key) || !e[key].is_string() || e[key].get<std::string>().empty()) {
                 error(where + ": \"" + key + "\" must be a non-empty string");
                 ok = false;
             }
         if (!ok) continue;
+        if (e["mode"] != "classica" && e["mode"] != "Avventura")
+            error(where + ": \"mode\" must be \"classica\" or \"Avventura\"");
         const std::string file = e["file"].get<std::string>();
         const std::string named = where + " (scene " + quoted(e["scene"].get<std::string>()) + ")";
         if (!listed.insert(file).second) error(named + ": file " + file + " is listed twice");

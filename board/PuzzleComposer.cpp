@@ -1,11 +1,19 @@
-#include "core/PuzzleComposer.hpp"
+#include "board/PuzzleComposer.hpp"
 
+#include "board/Game.hpp"
+#include "board/GestoreCaselle.hpp"
+#include "board/GestoreFrasi.hpp"
+#include "board/TogliTrattino.hpp"
+#include "core/CellGrid.hpp"
 #include "core/Keys.hpp"
 #include "engine/SceneLoader.hpp"
 
 #include <map>
 
-namespace core {
+namespace board {
+
+using core::cellPosition;
+using core::kBoardSize;
 
 namespace {
 
@@ -30,8 +38,6 @@ struct Composer {
 
 }  // namespace
 
-std::string cellPosition(int col, int row) { return std::to_string(col) + "x" + std::to_string(row); }
-
 std::string cellClue(const std::string& across, const std::string& down) {
     if (!across.empty() && !down.empty()) return "Orizzontale: " + across + "---Verticale: " + down;
     if (!across.empty()) return "Orizzontale: " + across;
@@ -39,14 +45,14 @@ std::string cellClue(const std::string& across, const std::string& down) {
     return "";
 }
 
-void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleEntry& entry) {
+void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const core::PuzzleEntry& entry) {
     Composer c{scene, puzzle.file};
     if (puzzle.width > kBoardSize || puzzle.height > kBoardSize || puzzle.width < 1 || puzzle.height < 1)
         throw engine::LoadError(puzzle.file, "", "dimensions", "a puzzle fits in 15 by 15 cells");
 
     // Clue of each white cell: the words through it.
     std::map<std::pair<int, int>, std::string> acrossOf, downOf;
-    for (const IpuzWord& w : wordsOf(puzzle)) {
+    for (const core::IpuzWord& w : wordsOf(puzzle)) {
         for (int i = 0; i < w.length; ++i) {
             const int col = w.across ? w.col + i : w.col;
             const int row = w.across ? w.row : w.row + i;
@@ -70,7 +76,10 @@ void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleE
             engine::Object& n = c.object("N" + pos);
             const bool inside = col <= puzzle.width && row <= puzzle.height;
             if (!inside) {
-                for (engine::Object* x : {&b, &o, &t, &n}) x->setActive(false);
+                for (engine::Object* x : {&b, &o, &t, &n}) {
+                    x->setActive(false);
+                    x->rect = {};  // outside the puzzle: nowhere on the board
+                }
                 nere.push_back(pos);
                 continue;
             }
@@ -85,28 +94,27 @@ void composePuzzle(engine::Scene& scene, const IpuzPuzzle& puzzle, const PuzzleE
             const int ci = col - 1, ri = row - 1;
             if (puzzle.isBlock(ci, ri)) {
                 nere.push_back(pos);
-                b.colour = {0.22f, 0.22f, 0.25f, 1.0f};
+                b.colour = {0.22f, 0.22f, 0.25f, 1.0f};  // "casellaNera" of styles.json
                 t.setActive(false);
                 n.setActive(false);
                 continue;
             }
             const std::string& letter = puzzle.letter(ci, ri);
             solution += letter;
-            c.set(b, "GestoreCaselle", "casella", letter);
-            c.set(b, "GestoreFrasi", "fraseG", cellClue(acrossOf[{ci, ri}], downOf[{ci, ri}]));
-            c.set(t, "TogliTrattino", "casellaDiGioco", true);
+            c.set(b, GestoreCaselle::kClassName, "casella", letter);
+            c.set(b, GestoreFrasi::kClassName, "fraseG", cellClue(acrossOf[{ci, ri}], downOf[{ci, ri}]));
+            c.set(t, TogliTrattino::kClassName, "casellaDiGioco", true);
             const int number = puzzle.numbers[ri * puzzle.width + ci];
             n.setText(number > 0 ? std::to_string(number) : "");
         }
     }
 
     engine::Object& board = c.object("Board");
-    c.set(board, "Game", "nCruciverba", entry.nCruciverba);
-    c.set(board, "Game", "risultatoCorretto", solution);
-    c.set(board, "Game", "caselleNere", nere);
-    c.set(board, "Game", "scenaincorso", entry.scenaincorso);
-    const bool adventure = entry.scenaincorso.rfind("livello", 0) == 0;
-    c.set(board, "Game", "modalitaincorso", adventure ? keys::modeAvventura : keys::modeClassica);
+    c.set(board, Game::kClassName, "nCruciverba", entry.nCruciverba);
+    c.set(board, Game::kClassName, "risultatoCorretto", solution);
+    c.set(board, Game::kClassName, "caselleNere", nere);
+    c.set(board, Game::kClassName, "scenaincorso", entry.scenaincorso);
+    c.set(board, Game::kClassName, "modalitaincorso", entry.mode);
 }
 
-}  // namespace core
+}  // namespace board
