@@ -44,7 +44,7 @@ engine::FieldInfo behaviourField(const std::string& name, const std::string& cla
 
 const engine::ClassInfo& Menu::Info() {
     static const engine::ClassInfo info =
-        engine::ClassBuilder<Menu>("Menu")
+        engine::ClassBuilder<Menu>()
             .field("soundGame", &Menu::soundGame)
             .field("menuPrincipale", &Menu::menuPrincipale)
             .field("menuScegliCategoria", &Menu::menuScegliCategoria)

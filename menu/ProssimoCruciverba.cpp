@@ -6,7 +6,7 @@
 namespace menu {
 
 const engine::ClassInfo& ProssimoCruciverba::Info() {
-    static const engine::ClassInfo info = engine::ClassBuilder<ProssimoCruciverba>("ProssimoCruciverba")
+    static const engine::ClassInfo info = engine::ClassBuilder<ProssimoCruciverba>()
                                               .op("Prenota", &ProssimoCruciverba::Prenota)
                                               .build();
     return info;
