@@ -152,10 +152,10 @@ TEST(ClassicCycle, TheVictoryPanelsRequestPlaysOnInTheLastSize) {
         g.store.setText("dimensioneGriglia2", "5x5");
         g.store.setInt("classica5x5dafare", 2);
         g.store.setText("modalita", c.mode);
-        g.store.setInt("prossimoCruciverba", 1);
+        g.store.setInt("incrociProssimoCruciverba", 1);
         g.start();
         EXPECT_EQ(g.asked(), c.asked) << c.mode;
-        EXPECT_EQ(g.store.getInt("prossimoCruciverba"), 0) << "asked once, honoured once";
+        EXPECT_EQ(g.store.getInt("incrociProssimoCruciverba"), 0) << "asked once, honoured once";
     }
 }
 

@@ -202,8 +202,8 @@ TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(shot) << IMG_GetError();
     const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
-    EXPECT_EQ(shot->w, 450);  // the default window
-    EXPECT_EQ(shot->h, 800);
+    EXPECT_EQ(shot->h, 921);  // the default window: 90% of the 1024 of the screen, portrait 9:16
+    EXPECT_EQ(shot->w, 921 * 9 / 16);
 
     // The same puzzle in this process says where each cell is.
     TestGame layout(false, INCROCI_FIXTURE_PUZZLES);
