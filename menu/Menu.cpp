@@ -482,14 +482,13 @@ void Menu::DestroyAdsButtonS() {
 }
 
 void Menu::ShowAdsVideo() {
-    engine::Adverts* ads = services().adverts;
-    if (!ads || !AdsButton || !AdsButton->button || !AdsButton->button->tappable) return;
-    // The service reports later, perhaps after this scene is gone: the callback keeps only services.
+    if (!services().adverts || !AdsButton || !AdsButton->button || !AdsButton->button->tappable) return;
+    // The scene drops the callback if it is gone by the time the service reports.
     engine::Store* store = services().store;
     engine::Log* log = services().log;
-    ads->show(kPlacementVideo, [store, log](engine::AdResult result) {
+    scene().showAdvert(kPlacementVideo, [store, log](engine::AdResult result) {
         if (result == engine::AdResult::Failed) {
-            if (log) log->line("The ad did not finish due to an error.");
+            if (log) log->warning("The ad did not finish due to an error.");
         } else if (result == engine::AdResult::Finished && store &&
                    store->getText(keys::dimensioneGriglia) != keys::modeAvventura) {
             store->setInt(keys::stelle, store->getInt(keys::stelle) + kVideoReward);
