@@ -1,5 +1,6 @@
 #include "app/Registry.hpp"
 
+#include "appearance/Behaviours.hpp"
 #include "board/Behaviours.hpp"
 #include "core/Behaviours.hpp"
 #include "economy/Behaviours.hpp"
@@ -12,6 +13,7 @@ engine::BehaviourRegistry gameRegistry() {
     core::registerBehaviours(r);
     board::registerBehaviours(r);
     economy::registerBehaviours(r);
+    appearance::registerBehaviours(r);
     menu::registerBehaviours(r);
     return r;
 }

@@ -17,11 +17,13 @@ TEST(MenuScene, EveryFieldOfTheMenuFindsItsObject) {
         if (f.type == engine::FieldType::ObjectRef) {
             const engine::Object* o = std::get<engine::Object*>(v);
             ASSERT_NE(o, nullptr) << f.name;
-            EXPECT_EQ(o->name, f.name);
+            // The colour panel shows one star balance, its own label, which the menu also fills.
+            EXPECT_EQ(o->name, f.name == "stellepers" ? "stelleColore" : f.name);
         }
     }
     EXPECT_NE(m.soundGame, nullptr);
-    EXPECT_EQ(m.pers, nullptr) << "the colours panel brings its own behaviour later";
+    ASSERT_NE(m.pers, nullptr);
+    EXPECT_EQ(m.pers->object().name, "personalizzazione");
 }
 
 TEST(MenuScene, EveryButtonClicksAndLeadsSomewhere) {
@@ -43,6 +45,30 @@ TEST(MenuScene, EveryButtonClicksAndLeadsSomewhere) {
     }
     EXPECT_GT(buttons, 40);
     EXPECT_EQ(game.audio.music, "menuTheme");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuScene, ClosingTheColoursReturnsToTheProfileOnTheTopBand) {
+    testing_support::TestGame game;
+    game.store().setInt("tutorial", 0);
+    game.store().setText("posizioneMenu", "profilo");
+    game.start("Menu");
+    game.tap("vaiColori");
+    game.frame();
+    game.tap("schedaDown");
+    EXPECT_TRUE(game.object("LineaColoreSfondoDown").shown());
+    game.tap("chiudiPersonalizzazione");
+    game.frame();
+    EXPECT_TRUE(game.object("profilo").shown());
+    EXPECT_FALSE(game.object("personalizzazione").shown());
+    EXPECT_EQ(game.store().getText("posizioneMenu"), "profilo");
+    game.tap("vaiColori");
+    game.frame();
+    EXPECT_TRUE(game.object("LineaColoreSfondoUp").shown()) << "the panel opens again on the top band";
+    EXPECT_FALSE(game.object("LineaColoreSfondoDown").shown());
 }
 
 }  // namespace
