@@ -127,3 +127,17 @@ TEST(MenuPanels, AVideoWatchedToTheEndPaysTwoStars) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuPanels, LeavingTheMenuTakesTheVideoButtonAwayFirst) {
+    MenuGame g;
+    g.start();
+    EXPECT_TRUE(g.object("AdsButton").button->tappable);
+    g.call("Loadlevel", "Nessuna");
+    EXPECT_FALSE(g.object("AdsButton").button->tappable);
+    EXPECT_EQ(g.asked(), std::vector<std::string>{"Nessuna"});
+    EXPECT_EQ(g.engine.scene()->name(), "Menu") << "not a scene: the menu stays";
+}
+
+}  // namespace
