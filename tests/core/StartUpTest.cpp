@@ -93,11 +93,12 @@ TEST(SceneSwitching, AdventureSetsTheGridSizeOthersWriteNothing) {
     TestGame game;
     game.start("Avvio");
     game.store().setText("dimensioneGriglia", "10x10");
-    game.call("CaricaScena", "CaricaScenaCS", engine::Argument::ofText("Menu"));
-    EXPECT_EQ(game.store().getText("dimensioneGriglia"), "10x10");
-    EXPECT_EQ(game.scene().name(), "Avvio") << "no menu scene yet: the opening scene stays";
     game.call("CaricaScena", "CaricaScenaCS", engine::Argument::ofText("Avventura"));
     EXPECT_EQ(game.store().getText("dimensioneGriglia"), "Avventura");
+    game.store().setText("dimensioneGriglia", "10x10");
+    game.call("CaricaScena", "CaricaScenaCS", engine::Argument::ofText("Menu"));
+    EXPECT_EQ(game.store().getText("dimensioneGriglia"), "10x10");
+    EXPECT_EQ(game.scene().name(), "Menu");
     game.call("CaricaScena", "SetPosizioneMenu", engine::Argument::ofText("profilo"));
     EXPECT_EQ(game.store().getText("posizioneMenu"), "profilo");
 }
