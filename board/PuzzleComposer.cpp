@@ -133,6 +133,15 @@ void leadBackToTheMap(engine::Scene& scene) {
                 if (o->name == "vittoriaMenu") o->setText("Torna alla mappa");
             }
     }
+    // The next puzzle of a classic cycle means nothing on the road: one button, across the card.
+    engine::Object* prossimo = scene.find("vittoriaProssimo");
+    engine::Object* mappa = scene.find("vittoriaMenu");
+    engine::Object* carta = scene.find("vittoriaCarta");
+    if (prossimo && mappa && carta) {
+        prossimo->setActive(false);
+        mappa->rect.w = 400;
+        mappa->rect.x = carta->rect.x + (carta->rect.w - mappa->rect.w) / 2;
+    }
 }
 
 }  // namespace board
