@@ -254,6 +254,69 @@ TEST(WindowPlayTest, GiocaOnTheOpeningSceneOpensTheMenu) {
     EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
 }
 
+// Red bought for the crossword's ground in the menu's Colori panel shows behind the grid of a puzzle.
+TEST(WindowPlayTest, AColourBoughtInTheMenuPaintsTheGroundBehindTheGrid) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--puzzles", INCROCI_FIXTURE_PUZZLES,
+                "--scene", "Menu", "--script", "-"},
+               dir.file("stderr.txt"));
+    game.send("set int tutorial 0\nset int stelle 40\nframe\ncall Menu.ApriPersonalizzazione\nframes 2\n"
+              "tap schedaCruciverba\nframe\ntap campione13\nframe\ntap sceltaColore\nframe\ntap confermaColoreSi\n"
+              "frame\nget text coloreSfondoCruciverba\nget int stelle\nstart 1classica5x5\nframes 3\n");
+    EXPECT_EQ(game.line(), "red") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.line(), "20");
+    const std::string png = dir.file("window.png");
+    game.send("shot " + png + "\nscene\n");
+    ASSERT_EQ(game.line(), "1classica5x5") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(shot) << IMG_GetError();
+    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    // The margin left of the grid, and the strip between the grid and the clue line.
+    for (const sdl::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 835, 500, 4})}) {
+        const Rgb c = pixel(shot.get(), (r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+        EXPECT_NEAR(c.r, 218, 3);
+        EXPECT_NEAR(c.g, 70, 3);
+        EXPECT_NEAR(c.b, 32, 3);
+    }
+}
+
+// The first page of the travel map in the window: its picture, and the badge of a stop still to do.
+TEST(WindowPlayTest, TheFirstPageOfTheMapShowsItsPictureAndBadges) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--scene", "Avventura", "--script", "-"},
+               dir.file("stderr.txt"));
+    const std::string png = dir.file("window.png");
+    game.send("set int intro 1\nset int mappaincorso 1\nset text livello1-1 1\nset text livello1-2 0\nstart Avventura\n"
+              "frames 3\nshot " + png + "\nshown mappa1\n");
+    ASSERT_EQ(game.line(), "true") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(shot) << IMG_GetError();
+    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    TestGame layout(false);
+    layout.store().setInt("mappaincorso", 1);
+    layout.start("Avventura");
+    auto centre = [&](const std::string& name) {
+        const sdl::PixelRect r = v.toPixels(layout.object(name).rect);
+        return pixel(shot.get(), (r.x0 + r.x1) / 2, r.y0 + 8);
+    };
+    const Rgb sky = centre("sfondoCruciverba");  // the top of the picture: the sky
+    EXPECT_NEAR(sky.r, 0x9f, 4);
+    EXPECT_NEAR(sky.g, 0xd3, 4);
+    EXPECT_NEAR(sky.b, 0xf0, 4);
+    const Rgb tinted = centre("iconaLivello2");
+    EXPECT_NEAR(tinted.r, 109, 4);
+    EXPECT_NEAR(tinted.g, 76, 4);
+    EXPECT_NEAR(tinted.b, 76, 4);
+    const Rgb done = centre("iconaLivello1");
+    EXPECT_NEAR(done.b, 0.78 * 255, 6) << "a stop done keeps its own colour";
+}
+
 // A store that counts the times it was made durable for a pause or a quit.
 class CountingStore : public engine::MemoryStore {
 public:
