@@ -1,8 +1,11 @@
 #include "app/Registry.hpp"
 
+#include "adventure/Behaviours.hpp"
+#include "appearance/Behaviours.hpp"
 #include "board/Behaviours.hpp"
 #include "core/Behaviours.hpp"
 #include "economy/Behaviours.hpp"
+#include "menu/Behaviours.hpp"
 
 namespace app {
 
@@ -11,6 +14,9 @@ engine::BehaviourRegistry gameRegistry() {
     core::registerBehaviours(r);
     board::registerBehaviours(r);
     economy::registerBehaviours(r);
+    appearance::registerBehaviours(r);
+    adventure::registerBehaviours(r);
+    menu::registerBehaviours(r);
     return r;
 }
 

@@ -45,6 +45,8 @@ std::string cellClue(const std::string& across, const std::string& down) {
     return "";
 }
 
+void leadBackToTheMap(engine::Scene& scene);
+
 void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const core::PuzzleEntry& entry) {
     Composer c{scene, puzzle.file};
     if (puzzle.width > kBoardSize || puzzle.height > kBoardSize || puzzle.width < 1 || puzzle.height < 1)
@@ -86,11 +88,12 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
             const engine::Rect r{area.x + (col - 1) * cell + line / 2, area.y + (row - 1) * cell + line / 2,
                                  cell - line, cell - line};
             b.rect = o.rect = r;
-            // The letter sits a little low, clear of the clue number in the corner.
-            t.rect = {r.x, r.y + cell * 0.1f, r.w, r.h - cell * 0.1f};
-            n.rect = {r.x + cell * 0.06f, r.y + cell * 0.02f, cell * 0.5f, cell * 0.26f};
-            if (n.label) n.label->fontSize = cell * 0.2f;
-            if (t.label) t.label->fontSize = cell * 0.56f;
+            // The letter sits a little low, clear of the clue number in the corner; the number is as
+            // large as the corner allows, so the 15x15's can be read on a phone.
+            t.rect = {r.x, r.y + cell * 0.16f, r.w, r.h - cell * 0.16f};
+            n.rect = {r.x + cell * 0.05f, r.y + cell * 0.01f, cell * 0.6f, cell * 0.34f};
+            if (n.label) n.label->fontSize = cell * 0.29f;
+            if (t.label) t.label->fontSize = cell * 0.54f;
             const int ci = col - 1, ri = row - 1;
             if (puzzle.isBlock(ci, ri)) {
                 nere.push_back(pos);
@@ -115,6 +118,30 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
     c.set(board, Game::kClassName, "caselleNere", nere);
     c.set(board, Game::kClassName, "scenaincorso", entry.scenaincorso);
     c.set(board, Game::kClassName, "modalitaincorso", entry.mode);
+    if (entry.mode == core::keys::modeAvventura) leadBackToTheMap(scene);
+}
+
+// An adventure level is left for the travel map, not the menu: every way out of the board the
+// template sends to "Menu" goes to "Avventura", and says so.
+void leadBackToTheMap(engine::Scene& scene) {
+    for (const auto& o : scene.objects()) {
+        if (!o->button) continue;
+        for (engine::Binding& b : o->button->bindings)
+            if (b.operation == "CaricaScenaCS" && b.argument.text == core::keys::sceneMenu) {
+                b.argument.text = core::keys::sceneAvventura;
+                if (o->name == "tornaMenu") o->setText("‹ Mappa");
+                if (o->name == "vittoriaMenu") o->setText("Torna alla mappa");
+            }
+    }
+    // The next puzzle of a classic cycle means nothing on the road: one button, across the card.
+    engine::Object* prossimo = scene.find("vittoriaProssimo");
+    engine::Object* mappa = scene.find("vittoriaMenu");
+    engine::Object* carta = scene.find("vittoriaCarta");
+    if (prossimo && mappa && carta) {
+        prossimo->setActive(false);
+        mappa->rect.w = 400;
+        mappa->rect.x = carta->rect.x + (carta->rect.w - mappa->rect.w) / 2;
+    }
 }
 
 }  // namespace board

@@ -214,7 +214,9 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
             const json& l = o["label"];
             checkKeys(c, l, {"text", "size", "colour", "align", "bold"}, "label");
             Label label;
-            if (l.contains("text")) label.text = textOf(c, l["text"], "label.text");
+            // A label may show a whole number as it is (a level's badge from its prefab's number).
+            if (l.contains("text") && l["text"].is_number_integer()) label.text = std::to_string(l["text"].get<long long>());
+            else if (l.contains("text")) label.text = textOf(c, l["text"], "label.text");
             if (l.contains("size")) label.fontSize = number(c, l["size"], "label.size");
             if (l.contains("colour")) label.colour = colourOf(c, l["colour"], "label.colour");
             if (l.contains("bold")) {
@@ -237,7 +239,9 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
             if (t.contains("text")) tf.text = textOf(c, t["text"], "field.text");
             if (t.contains("placeholder")) tf.placeholder = textOf(c, t["placeholder"], "field.placeholder");
             if (t.contains("maxLength")) {
-                if (!t["maxLength"].is_number_unsigned()) c.fail("field.maxLength", "expected a positive integer");
+                const json& m = t["maxLength"];
+                if (!m.is_number_integer() || m.get<long long>() < 1 || m.get<long long>() > 4096)
+                    c.fail("field.maxLength", "expected a positive integer up to 4096");
                 tf.maxLength = t["maxLength"].get<unsigned>();
             }
             obj.textField = tf;

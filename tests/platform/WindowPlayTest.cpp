@@ -1,7 +1,8 @@
 // The real window under Xvfb. The windowed game is driven as a player would: taps on a cell and on
 // the on-screen keys, one letter from the physical keyboard (a real X key event sent by xdotool), then
 // a screenshot of the window whose pixels must show the selection in yellow and the letters in dark
-// ink. And the window saves the store when the game is hidden, sent away or closed.
+// ink. A click on the opening scene's "Gioca" opens the menu. And the window saves the store when the
+// game is hidden, sent away or closed.
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/MemoryLog.hpp"
 #include "platform/sdl/Viewport.hpp"
@@ -202,8 +203,8 @@ TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(shot) << IMG_GetError();
     const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
-    EXPECT_EQ(shot->w, 450);  // the default window
-    EXPECT_EQ(shot->h, 800);
+    EXPECT_EQ(shot->h, 921);  // the default window: 90% of the 1024 of the screen, portrait 9:16
+    EXPECT_EQ(shot->w, 921 * 9 / 16);
 
     // The same puzzle in this process says where each cell is.
     TestGame layout(false, INCROCI_FIXTURE_PUZZLES);
@@ -226,6 +227,94 @@ TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
             if (!inSelection && yellow(pixel(shot.get(), x, y))) ++stray;
         }
     EXPECT_EQ(stray, 0);
+}
+
+// From the opening scene a mouse click on "Gioca", a real X pointer event, reaches the menu.
+TEST(WindowPlayTest, GiocaOnTheOpeningSceneOpensTheMenu) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--script", "-"},
+               dir.file("stderr.txt"));
+    // The name panel covers the opening scene for its first three seconds.
+    game.send("frames 200\nscene\n");
+    ASSERT_EQ(game.line(), "Avvio") << readFile(dir.file("stderr.txt"));
+
+    TestGame layout(false);
+    layout.start("Avvio");
+    const sdl::Viewport v = sdl::Viewport::fit(921 * 9 / 16, 921);
+    const sdl::PixelRect gioca = v.toPixels(layout.object("gioca").rect);
+    const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync mousemove --window %1 " +
+                              std::to_string((gioca.x0 + gioca.x1) / 2) + " " + std::to_string((gioca.y0 + gioca.y1) / 2) +
+                              " click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0);
+    game.send("frames 5\nscene\nshown tutorialGO1\nlabel numeroStelle\n");
+    EXPECT_EQ(game.line(), "Menu") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.line(), "true") << "a new player meets the tutorial first";
+    EXPECT_EQ(game.line(), "30");
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+}
+
+// Red bought for the crossword's ground in the menu's Colori panel shows behind the grid of a puzzle.
+TEST(WindowPlayTest, AColourBoughtInTheMenuPaintsTheGroundBehindTheGrid) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--puzzles", INCROCI_FIXTURE_PUZZLES,
+                "--scene", "Menu", "--script", "-"},
+               dir.file("stderr.txt"));
+    game.send("set int tutorial 0\nset int stelle 40\nframe\ncall Menu.ApriPersonalizzazione\nframes 2\n"
+              "tap schedaCruciverba\nframe\ntap campione13\nframe\ntap sceltaColore\nframe\ntap confermaColoreSi\n"
+              "frame\nget text coloreSfondoCruciverba\nget int stelle\nstart 1classica5x5\nframes 3\n");
+    EXPECT_EQ(game.line(), "red") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.line(), "20");
+    const std::string png = dir.file("window.png");
+    game.send("shot " + png + "\nscene\n");
+    ASSERT_EQ(game.line(), "1classica5x5") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(shot) << IMG_GetError();
+    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    // The margin left of the grid, and the strip between the grid and the clue line.
+    for (const sdl::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 835, 500, 4})}) {
+        const Rgb c = pixel(shot.get(), (r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+        EXPECT_NEAR(c.r, 218, 3);
+        EXPECT_NEAR(c.g, 70, 3);
+        EXPECT_NEAR(c.b, 32, 3);
+    }
+}
+
+// The first page of the travel map in the window: its picture, and the badge of a stop still to do.
+TEST(WindowPlayTest, TheFirstPageOfTheMapShowsItsPictureAndBadges) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--scene", "Avventura", "--script", "-"},
+               dir.file("stderr.txt"));
+    const std::string png = dir.file("window.png");
+    game.send("set int intro 1\nset int mappaincorso 1\nset text livello1-1 1\nset text livello1-2 0\nstart Avventura\n"
+              "frames 3\nshot " + png + "\nshown mappa1\n");
+    ASSERT_EQ(game.line(), "true") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(shot) << IMG_GetError();
+    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    TestGame layout(false);
+    layout.store().setInt("mappaincorso", 1);
+    layout.start("Avventura");
+    auto centre = [&](const std::string& name) {
+        const sdl::PixelRect r = v.toPixels(layout.object(name).rect);
+        return pixel(shot.get(), (r.x0 + r.x1) / 2, r.y0 + 8);
+    };
+    const Rgb sky = centre("sfondoCruciverba");  // the top of the picture: the sky
+    EXPECT_NEAR(sky.r, 0x9f, 4);
+    EXPECT_NEAR(sky.g, 0xd3, 4);
+    EXPECT_NEAR(sky.b, 0xf0, 4);
+    const Rgb tinted = centre("iconaLivello2");
+    EXPECT_NEAR(tinted.r, 109, 4);
+    EXPECT_NEAR(tinted.g, 76, 4);
+    EXPECT_NEAR(tinted.b, 76, 4);
+    const Rgb done = centre("iconaLivello1");
+    EXPECT_NEAR(done.b, 0.78 * 255, 6) << "a stop done keeps its own colour";
 }
 
 // A store that counts the times it was made durable for a pause or a quit.
