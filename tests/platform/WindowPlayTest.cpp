@@ -290,4 +290,52 @@ TEST(WindowPlayTest, TheStoreIsSavedWhenTheGameIsHiddenSentAwayOrClosed) {
     EXPECT_TRUE(window.closed());
 }
 
+bool near(Rgb c, Rgb want) { return std::abs(c.r - want.r) < 12 && std::abs(c.g - want.g) < 12 && std::abs(c.b - want.b) < 12; }
+
+// The house adverts in the real window: the video button turns tappable once the service has
+// started, a tap covers the scene with the video, its countdown runs out and pays 2 stars; a real
+// click on "Salta" ends the next video unpaid; the banner lies at the bottom centre.
+TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--data",
+                INCROCI_SOURCE_DIR "/tests/fixtures/adverts", "--scene", "Vetrina", "--script", "-"},
+               dir.file("stderr.txt"));
+    std::string tappable;
+    for (int i = 0; i < 200 && tappable != "true"; ++i) {  // about a second of real time
+        game.send("frames 5\ntappable AdsButton\n");
+        tappable = game.line();
+    }
+    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    const std::string video = dir.file("video.png"), banner = dir.file("banner.png");
+    game.send("frames 40\nshot " + banner + "\nget int stelle\n");
+    EXPECT_EQ(game.line(), "30");
+    game.send("tap AdsButton\nframes 60\nshot " + video + "\nframes 280\nget int stelle\n");
+    EXPECT_EQ(game.line(), "32") << "the countdown ran out: the video was watched to the end";
+
+    game.send("tap AdsButton\nframes 30\nscene\n");
+    ASSERT_EQ(game.line(), "Vetrina");
+    // "Salta" is at the top right: its centre (600, 73) in a 450x800 window is (375, 46).
+    ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name '^Incroci$' mousemove --window %1 375 46 "
+                          "click 1"), 0);
+    game.send("frames 20\nget int stelle\nframes 330\nget int stelle\ntappable AdsButton\n");
+    EXPECT_EQ(game.line(), "32");
+    EXPECT_EQ(game.line(), "32") << "the click on Salta did not end the video";
+    EXPECT_EQ(game.line(), "true");
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> v(IMG_Load(video.c_str()), SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> b(IMG_Load(banner.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(v && b) << IMG_GetError();
+    const sdl::Viewport view = sdl::Viewport::fit(v->w, v->h);
+    auto at = [&](SDL_Surface* s, float x, float y) {
+        const sdl::PixelRect r = view.toPixels({x, y, 1, 1});
+        return pixel(s, r.x0, r.y0);
+    };
+    const Rgb ground{23, 69, 133}, accent{33, 107, 199};
+    for (float y : {20.0f, 640.0f, 1250.0f}) EXPECT_TRUE(near(at(v.get(), 20, y), ground)) << "the video covers y " << y;
+    EXPECT_TRUE(near(at(b.get(), 60, 1200), accent)) << "the banner at the bottom centre";
+    EXPECT_FALSE(near(at(b.get(), 20, 1200), accent)) << "the banner is narrower than the screen";
+}
+
 }  // namespace
