@@ -1,5 +1,6 @@
 #include "app/Registry.hpp"
 
+#include "appearance/Behaviours.hpp"
 #include "board/Behaviours.hpp"
 #include "core/Behaviours.hpp"
 #include "economy/Behaviours.hpp"
@@ -11,6 +12,7 @@ engine::BehaviourRegistry gameRegistry() {
     core::registerBehaviours(r);
     board::registerBehaviours(r);
     economy::registerBehaviours(r);
+    appearance::registerBehaviours(r);
     return r;
 }
 

@@ -94,7 +94,8 @@ const engine::ClassInfo& Game::Info() {
             .field("posizioneEs", &Game::posizioneEs)
             .field("a", &Game::a)
             .field("fraseText", &Game::fraseText)
-            .field("frase", &Game::frase);
+            .field("frase", &Game::frase)
+            .field("stelleGuadagnateText", &Game::stelleGuadagnateText);
         b.op("CaricaPrefab", &Game::CaricaPrefab)
             .op("BottoneGriglia", &Game::BottoneGriglia)
             .op("SetTuttiGialli", &Game::SetTuttiGialli)
@@ -121,7 +122,8 @@ const engine::ClassInfo& Game::Info() {
             .op("AggiungiStelle", &Game::AggiungiStelle)
             .op("SetLivelloCompletato", &Game::SetLivelloCompletato)
             .op("SetTempoLivelloSvolto", &Game::SetTempoLivelloSvolto)
-            .op("CancellaDatiSingoloPuzzleIncorso", &Game::CancellaDatiSingoloPuzzleIncorso);
+            .op("CancellaDatiSingoloPuzzleIncorso", &Game::CancellaDatiSingoloPuzzleIncorso)
+            .op("SpostaSelezione", &Game::SpostaSelezione);
         return b.build();
     }();
     return info;
@@ -248,6 +250,30 @@ void Game::test() {
     posizione.clear();
     scene().log().line("--" + old);
     if (old.size() >= 3) scene().log().line(std::string("char - ") + old[2]);
+}
+
+void Game::SpostaSelezione(const std::string& verso) {
+    int dc = 0, dr = 0;
+    if (verso == "sinistra") dc = -1;
+    else if (verso == "destra") dc = 1;
+    else if (verso == "su") dr = -1;
+    else if (verso == "giu") dr = 1;
+    else return;
+    const int from = core::cellIndex(posizione);
+    if (from < 0) {
+        for (int i = 0; i < core::kCells; ++i)
+            if (inPlay(core::positionOf(i))) return BottoneGriglia(core::positionOf(i));
+        return;
+    }
+    int col = core::columnOf(from), row = core::rowOf(from);
+    for (;;) {  // over black cells, to the next cell in play; at the edge nothing moves
+        col += dc;
+        row += dr;
+        if (col < 1 || col > core::kBoardSize || row < 1 || row > core::kBoardSize) return;
+        const std::string p = core::cellPosition(col, row);
+        if (outsidePuzzle(p)) return;
+        if (inPlay(p)) return BottoneGriglia(p);
+    }
 }
 
 // ---- letter entry
@@ -448,6 +474,8 @@ void Game::completion() {
     else if (s == "15x15") multiplier = 3;
     if (multiplier == 0) return;  // an unknown size pays nothing
     AggiungiStelle(tier * multiplier);
+    const int earned = tier * multiplier;
+    setLabel(stelleGuadagnateText, "+" + std::to_string(earned) + (earned == 1 ? " stella" : " stelle"));
     store.setInt(core::keys::nPartiteCompletate, store.getInt(core::keys::nPartiteCompletate) + 1);
     if (s == core::keys::modeAvventura) {
         store.setInt(core::keys::nPartiteCompletateAvventura, store.getInt(core::keys::nPartiteCompletateAvventura) + 1);

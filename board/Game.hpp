@@ -63,6 +63,10 @@ public:
     void SetTempoLivelloSvolto();
     void CancellaDatiSingoloPuzzleIncorso();
 
+    // Desktop arrows: selects the next playing cell "sinistra", "destra", "su" or "giu" of the
+    // selected one, as a tap on it would (with nothing selected, the first playing cell).
+    void SpostaSelezione(const std::string& verso);
+
     // Fields, in the order the scene and the script runner know them.
     std::string nCruciverba;
     std::string risultato;
@@ -110,6 +114,8 @@ public:
     std::string a;
     engine::Object* fraseText = nullptr;
     std::string frase;
+    // The victory panel's line with the stars just earned ("+3 stelle"); the game's own addition.
+    engine::Object* stelleGuadagnateText = nullptr;
 
     // The cell triples, in reading order.
     std::array<engine::Object*, core::kCells> C{};

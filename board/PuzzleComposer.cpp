@@ -86,11 +86,12 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
             const engine::Rect r{area.x + (col - 1) * cell + line / 2, area.y + (row - 1) * cell + line / 2,
                                  cell - line, cell - line};
             b.rect = o.rect = r;
-            // The letter sits a little low, clear of the clue number in the corner.
-            t.rect = {r.x, r.y + cell * 0.1f, r.w, r.h - cell * 0.1f};
-            n.rect = {r.x + cell * 0.06f, r.y + cell * 0.02f, cell * 0.5f, cell * 0.26f};
-            if (n.label) n.label->fontSize = cell * 0.2f;
-            if (t.label) t.label->fontSize = cell * 0.56f;
+            // The letter sits a little low, clear of the clue number in the corner; the number is as
+            // large as the corner allows, so the 15x15's can be read on a phone.
+            t.rect = {r.x, r.y + cell * 0.16f, r.w, r.h - cell * 0.16f};
+            n.rect = {r.x + cell * 0.05f, r.y + cell * 0.01f, cell * 0.6f, cell * 0.34f};
+            if (n.label) n.label->fontSize = cell * 0.29f;
+            if (t.label) t.label->fontSize = cell * 0.54f;
             const int ci = col - 1, ri = row - 1;
             if (puzzle.isBlock(ci, ri)) {
                 nere.push_back(pos);

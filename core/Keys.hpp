@@ -78,6 +78,10 @@ inline std::string pub(int n) { return "pub" + std::to_string(n); }
 inline std::string coloreOwned(const std::string& band, const std::string& colour) { return band + colour; }
 inline std::string costo(int n) { return "costo" + std::to_string(n); }
 
+// The project's own settings, outside the game's catalogue of saved state.
+// 1: every sound is off; absent or 0 (the first run): sounds are on.
+inline const std::string suonoSpento = "incrociSuonoSpento";
+
 // Scene names the game builds itself.
 inline const std::string sceneMenu = "Menu";
 inline const std::string sceneAvventura = "Avventura";

@@ -1,5 +1,6 @@
 #include "economy/SoundsGame.hpp"
 
+#include "core/Keys.hpp"
 #include "engine/Scene.hpp"
 
 namespace economy {
@@ -27,6 +28,8 @@ std::optional<engine::AudioChannel> SoundsGame::channel(const std::string& name)
 void SoundsGame::play(const std::string& channelName, const std::string& clip, bool loop) {
     engine::Audio* audio = services().audio;
     if (!audio) return;
+    const engine::Store* store = services().store;
+    if (store && store->getInt(core::keys::suonoSpento) == 1) return;  // the player turned sound off
     const auto c = channel(channelName);
     if (!c) {
         scene().log().warning("economy/SoundsGame.cpp: on " + object().name + ", '" + channelName +

@@ -56,6 +56,11 @@ void Engine::handle(const InputEvent& e) {
             if (o && reachable(*scene_, *o)) scene_->press(*o);
             break;
         }
+        case InputEvent::Kind::KeyPress: {
+            Object* o = scene_->find(e.object);
+            if (o && keyReaches(*scene_, *o)) scene_->press(*o);
+            break;
+        }
         case InputEvent::Kind::Text: {
             Object* o = scene_->find(e.object);
             if (o && o->textField) {
@@ -142,14 +147,28 @@ std::vector<Object*> buttonsBoundTo(const Scene& scene, const std::string& opera
 
 namespace engine {
 
+// A key acts on a shown, tappable button that no shown panel (a blocking image above it) covers.
+// Unlike a tap it also reaches a button that lies under other buttons, so keys with no place of
+// their own on screen (the arrows over the grid) can be scene data too.
+bool keyReaches(const Scene& scene, const Object& button) {
+    if (!button.button || !button.button->tappable || !button.shown()) return false;
+    const float cx = button.rect.x + button.rect.w / 2, cy = button.rect.y + button.rect.h / 2;
+    const auto& objects = scene.objects();
+    auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == &button; });
+    for (++it; it != objects.end(); ++it) {
+        const Object& o = **it;
+        if (o.image && o.image->blocksTaps && o.rect.contains(cx, cy) && o.shown()) return false;
+    }
+    return true;
+}
+
 Object* buttonForKey(const Scene& scene, const std::string& key) {
     if (key.empty()) return nullptr;
     for (const auto& o : scene.objects()) {
         if (!o->button) continue;
         const auto& keys = o->button->keys;
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
-        // A key acts only where a tap on its button would: not under a panel, not while hidden.
-        if (reachable(scene, *o)) return o.get();
+        if (keyReaches(scene, *o)) return o.get();
     }
     return nullptr;
 }

@@ -19,7 +19,7 @@ public:
 };
 
 struct InputEvent {
-    enum class Kind { Tap, Key, Text, Call };
+    enum class Kind { Tap, Key, Text, Call, KeyPress };
     Kind kind = Kind::Tap;
     std::string object;  // Tap, Text: the object; Call: the object carrying the behaviour (may be empty)
     std::string text;    // Key: the key name; Text: the typed text
@@ -29,6 +29,8 @@ struct InputEvent {
 
     static InputEvent tap(std::string object) { return {Kind::Tap, std::move(object), {}, {}, {}, {}}; }
     static InputEvent key(std::string name) { return {Kind::Key, {}, std::move(name), {}, {}, {}}; }
+    // A physical key pressing the button that declares it (see buttonForKey).
+    static InputEvent keyPress(std::string object) { return {Kind::KeyPress, std::move(object), {}, {}, {}, {}}; }
     static InputEvent typed(std::string object, std::string text) {
         return {Kind::Text, std::move(object), std::move(text), {}, {}, {}};
     }
@@ -66,8 +68,10 @@ private:
 Object* catcherAt(const Scene& scene, float x, float y);
 // The topmost shown button under a point, if it is tappable; blocking images stop the search.
 Object* tappableAt(const Scene& scene, float x, float y);
-// The button that declares this physical key, when a tap on it would reach it now.
+// The button that declares this physical key, when no shown panel covers it now.
 Object* buttonForKey(const Scene& scene, const std::string& key);
+// A key would reach this button: shown, tappable, and no shown panel above it at its centre.
+bool keyReaches(const Scene& scene, const Object& button);
 // A tap on the button would reach it: shown, tappable and not covered at its centre by a shown panel.
 bool reachable(const Scene& scene, const Object& button);
 // What a tap on the button's centre meets instead of it (null when the button is reachable or hidden).

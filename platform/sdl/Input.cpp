@@ -90,7 +90,7 @@ void InputRouter::keyDown(const engine::Scene& scene, SDL_Keycode key, bool repe
         return;  // while a name is being typed, letters are text, not moves
     }
     if (repeat && key != SDLK_BACKSPACE) return;
-    if (engine::Object* k = keyToTap(scene, key)) sink_(engine::InputEvent::tap(k->name));
+    if (engine::Object* k = keyToTap(scene, key)) sink_(engine::InputEvent::keyPress(k->name));
     if (repeat) return;
     const std::string name = keyName(key);
     if (!name.empty()) sink_(engine::InputEvent::key(name));

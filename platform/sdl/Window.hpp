@@ -17,7 +17,8 @@ class HouseAdverts;
 
 struct WindowOptions {
     std::string title = "Incroci";
-    int width = 450, height = 800;  // portrait, the scene's 9:16
+    // Zero: portrait 9:16 at 90% of the screen's usable height, so the big grid's numbers can be read.
+    int width = 0, height = 0;
     std::string dataDir;            // pictures are files under it
     // Runs once the first frame is on screen: slow set-up (the sound device) that can wait for it.
     std::function<void()> afterFirstFrame;

@@ -49,6 +49,8 @@ TEST_F(BoardTest, StarsByTierAndSize) {
         EXPECT_EQ(t.game.object("stella2").shown(), c.stars >= 2) << what;
         EXPECT_EQ(t.game.object("stella3").shown(), c.stars >= 3) << what;
         EXPECT_EQ(t.store().getInt("stelle"), 10 + c.paid) << what;
+        const std::string earned = c.paid == 0 ? "" : "+" + std::to_string(c.paid) + (c.paid == 1 ? " stella" : " stelle");
+        EXPECT_EQ(t.game.object("stelleGuadagnateText").text(), earned) << what;
         EXPECT_EQ(t.game.object("X2").shown(), std::string(c.badge) == "X2") << what;
         EXPECT_EQ(t.game.object("X3").shown(), std::string(c.badge) == "X3") << what;
         const bool classic = std::string(c.size) == "5x5" || std::string(c.size) == "10x10" ||

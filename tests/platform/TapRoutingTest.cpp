@@ -267,7 +267,7 @@ TEST_F(PhysicalKeysTest, AKeyTypesOnTheBoardAsItsOnScreenKeyWould) {
     router.keyDown(game.scene(), SDLK_o, false);
     router.keyDown(game.scene(), SDLK_o, true);  // a held letter does not repeat
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].kind, InputEvent::Kind::Tap);
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::KeyPress);
     EXPECT_EQ(events[0].object, "tastoO");
     EXPECT_EQ(events[1].kind, InputEvent::Kind::Key);
     EXPECT_EQ(events[1].text, "o");
@@ -296,7 +296,9 @@ TEST(PhysicalKeysUnderPanels, DoNothing) {
         sdl::InputRouter router([&](InputEvent e) { events.push_back(std::move(e)); });
         router.keyDown(b.game.scene(), SDLK_o, false);
         router.keyDown(b.game.scene(), SDLK_BACKSPACE, false);
-        for (const InputEvent& e : events) EXPECT_NE(e.kind, InputEvent::Kind::Tap) << panel << ": " << e.object;
+        router.keyDown(b.game.scene(), SDLK_LEFT, false);
+        for (const InputEvent& e : events)
+            EXPECT_TRUE(e.kind != InputEvent::Kind::Tap && e.kind != InputEvent::Kind::KeyPress) << panel << ": " << e.object;
         for (const InputEvent& e : events) b.game.key(e.text);  // by name they still reach the game
         EXPECT_EQ(b.cell("1x2"), before) << panel;
         EXPECT_EQ(b.board().posizione, "1x2") << panel;

@@ -4,6 +4,7 @@
 // ink. And the window saves the store when the game is hidden, sent away or closed.
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/MemoryLog.hpp"
+#include "platform/sdl/HouseAdvertView.hpp"
 #include "platform/sdl/Viewport.hpp"
 #include "platform/sdl/Window.hpp"
 #include "support/TestGame.hpp"
@@ -202,8 +203,8 @@ TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(shot) << IMG_GetError();
     const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
-    EXPECT_EQ(shot->w, 450);  // the default window
-    EXPECT_EQ(shot->h, 800);
+    EXPECT_EQ(shot->h, 921);  // the default window: 90% of the 1024 of the screen, portrait 9:16
+    EXPECT_EQ(shot->w, 921 * 9 / 16);
 
     // The same puzzle in this process says where each cell is.
     TestGame layout(false, INCROCI_FIXTURE_PUZZLES);
@@ -313,11 +314,18 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
     game.send("tap AdsButton\nframes 60\nshot " + video + "\nframes 280\nget int stelle\n");
     EXPECT_EQ(game.line(), "32") << "the countdown ran out: the video was watched to the end";
 
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> b(IMG_Load(banner.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(b) << IMG_GetError();
+    const sdl::Viewport view = sdl::Viewport::fit(b->w, b->h);  // the window's size, in pixels
+
     game.send("tap AdsButton\nframes 30\nscene\n");
     ASSERT_EQ(game.line(), "Vetrina");
-    // "Salta" is at the top right: its centre (600, 73) in a 450x800 window is (375, 46).
-    ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name '^Incroci$' mousemove --window %1 375 46 "
-                          "click 1"), 0);
+    const sdl::HouseAdvertView house;
+    const engine::Rect salta = house.layer().find(sdl::HouseAdvertView::kSkip)->rect;
+    const sdl::PixelRect at = view.toPixels({salta.x + salta.w / 2, salta.y + salta.h / 2, 1, 1});
+    const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' mousemove --window %1 " +
+                              std::to_string(at.x0) + " " + std::to_string(at.y0) + " click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0);
     game.send("frames 20\nget int stelle\nframes 330\nget int stelle\ntappable AdsButton\n");
     EXPECT_EQ(game.line(), "32");
     EXPECT_EQ(game.line(), "32") << "the click on Salta did not end the video";
@@ -325,17 +333,16 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
     EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> v(IMG_Load(video.c_str()), SDL_FreeSurface);
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> b(IMG_Load(banner.c_str()), SDL_FreeSurface);
-    ASSERT_TRUE(v && b) << IMG_GetError();
-    const sdl::Viewport view = sdl::Viewport::fit(v->w, v->h);
-    auto at = [&](SDL_Surface* s, float x, float y) {
+    ASSERT_TRUE(v) << IMG_GetError();
+    auto colourAt = [&](SDL_Surface* s, float x, float y) {
         const sdl::PixelRect r = view.toPixels({x, y, 1, 1});
         return pixel(s, r.x0, r.y0);
     };
     const Rgb ground{23, 69, 133}, accent{33, 107, 199};
-    for (float y : {20.0f, 640.0f, 1250.0f}) EXPECT_TRUE(near(at(v.get(), 20, y), ground)) << "the video covers y " << y;
-    EXPECT_TRUE(near(at(b.get(), 60, 1200), accent)) << "the banner at the bottom centre";
-    EXPECT_FALSE(near(at(b.get(), 20, 1200), accent)) << "the banner is narrower than the screen";
+    for (float y : {20.0f, 640.0f, 1250.0f})
+        EXPECT_TRUE(near(colourAt(v.get(), 20, y), ground)) << "the video covers y " << y;
+    EXPECT_TRUE(near(colourAt(b.get(), 60, 1200), accent)) << "the banner at the bottom centre";
+    EXPECT_FALSE(near(colourAt(b.get(), 20, 1200), accent)) << "the banner is narrower than the screen";
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "appearance/Behaviours.hpp"
+
+#include "appearance/CampioneColore.hpp"
+#include "appearance/GestioneColoreSfondo.hpp"
+#include "appearance/Personalizzazione.hpp"
+
+namespace appearance {
+
+void registerBehaviours(engine::BehaviourRegistry& r) {
+    r.add(GestioneColoreSfondo::Info());
+    r.add(Personalizzazione::Info());
+    r.add(CampioneColore::Info());
+}
+
+}  // namespace appearance
