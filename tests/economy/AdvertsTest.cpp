@@ -1,6 +1,7 @@
 // The video button and the banner on the scripted advertising service, in a small scene that
 // carries them as the menu does: rewards, results, readiness, the banner's routine, scene changes.
 #include "app/Session.hpp"
+#include "economy/BannerAdScript.hpp"
 #include "economy/RewardedAdsButton.hpp"
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -121,14 +123,6 @@ TEST_F(AdvertsTest, TheBannerIsPlacedAtTheBottomCentreThenShownOnceTheServiceHas
     EXPECT_EQ(count("position 4"), 1u);
     EXPECT_EQ(count("banner adBanner"), 1u);
 
-    // Where it lies, no button does.
-    const engine::Rect b = engine::bannerArea(engine::kBannerBottomCentre);
-    for (const auto& o : scene().objects()) {
-        if (!o->button || !o->shown()) continue;
-        const engine::Rect& r = o->rect;
-        const bool overlap = r.x < b.x + b.w && b.x < r.x + r.w && r.y < b.y + b.h && b.y < r.y + r.h;
-        EXPECT_FALSE(overlap) << o->name << " lies under the banner";
-    }
     tap("vai");
     EXPECT_EQ(scene().name(), "Altrove");
     EXPECT_FALSE(ads().bannerShown()) << "the banner leaves with its scene";
@@ -206,6 +200,29 @@ TEST(AdvertsScript, TheServiceIsDrivenFromAScript) {
                                                    script, &out);
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out, "log: " + kWarning + "\n32\n");
+}
+
+// The test scene and every scene of the game that shows a banner keep its place free of buttons,
+// those of hidden panels too, so the banner never covers a key or a control.
+TEST(AdvertsScenes, NoButtonLiesWhereTheBannerGoes) {
+    const engine::Rect b = engine::bannerArea(engine::kBannerBottomCentre);
+    for (const std::string& data : {std::string(kFixtureData), std::string(INCROCI_DATA_DIR)}) {
+        Vetrina game;
+        app::Session session(game.services, data);
+        for (const auto& entry : std::filesystem::directory_iterator(data + "/scenes")) {
+            if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
+            std::string why;
+            ASSERT_TRUE(session.engine().start(entry.path().stem().string(), why)) << why;
+            const engine::Scene& scene = *session.engine().scene();
+            if (!scene.find<economy::BannerAdScript>()) continue;
+            for (const auto& o : scene.objects()) {
+                if (!o->button) continue;
+                const engine::Rect& r = o->rect;
+                const bool overlap = r.x < b.x + b.w && b.x < r.x + r.w && r.y < b.y + b.h && b.y < r.y + r.h;
+                EXPECT_FALSE(overlap) << scene.name() << ": " << o->name << " lies under the banner";
+            }
+        }
+    }
 }
 
 }  // namespace
