@@ -1,5 +1,6 @@
 #include "app/Registry.hpp"
 
+#include "adventure/Behaviours.hpp"
 #include "appearance/Behaviours.hpp"
 #include "board/Behaviours.hpp"
 #include "core/Behaviours.hpp"
@@ -13,6 +14,7 @@ engine::BehaviourRegistry gameRegistry() {
     board::registerBehaviours(r);
     economy::registerBehaviours(r);
     appearance::registerBehaviours(r);
+    adventure::registerBehaviours(r);
     return r;
 }
 

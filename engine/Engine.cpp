@@ -65,7 +65,11 @@ void Engine::handle(const InputEvent& e) {
             Object* o = scene_->find(e.object);
             if (o && o->textField) {
                 std::string t = e.text;
-                if (t.size() > o->textField->maxLength) t.resize(o->textField->maxLength);
+                if (t.size() > o->textField->maxLength) {
+                    size_t cut = o->textField->maxLength;  // never through the middle of a letter
+                    while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+                    t.resize(cut);
+                }
                 o->textField->text = t;
             }
             break;

@@ -124,6 +124,12 @@ public:
         return *this;
     }
 
+    // An operation made elsewhere (one of a numbered family, say).
+    ClassBuilder& op(OperationInfo operation) {
+        info_.operations.push_back(std::move(operation));
+        return *this;
+    }
+
     ClassInfo build() { return std::move(info_); }
 
 private:

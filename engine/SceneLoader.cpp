@@ -238,7 +238,9 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
             if (t.contains("text")) tf.text = textOf(c, t["text"], "field.text");
             if (t.contains("placeholder")) tf.placeholder = textOf(c, t["placeholder"], "field.placeholder");
             if (t.contains("maxLength")) {
-                if (!t["maxLength"].is_number_unsigned()) c.fail("field.maxLength", "expected a positive integer");
+                const json& m = t["maxLength"];
+                if (!m.is_number_integer() || m.get<long long>() < 1 || m.get<long long>() > 4096)
+                    c.fail("field.maxLength", "expected a positive integer up to 4096");
                 tf.maxLength = t["maxLength"].get<unsigned>();
             }
             obj.textField = tf;

@@ -59,7 +59,7 @@ struct Button {
 struct TextField {
     std::string text;
     std::string placeholder;
-    unsigned maxLength = 24;
+    unsigned maxLength = 24;  // bytes of UTF-8
 };
 
 }  // namespace engine
