@@ -53,8 +53,9 @@ HouseAdvertView::HouseAdvertView() : layer_("pubblicita", none_) {
     v.image.emplace();
     v.image->blocksTaps = true;
     video_ = &v;
-    add("etichetta", &v, {30, 40, 460, 70}, kWhite).label = label("Pubblicità della casa", 28, kPale, false);
-    video_->children.back()->label->align = engine::Align::Left;
+    engine::Object& tag = add("etichetta", &v, {30, 40, 460, 70}, kWhite);
+    tag.label = label("Pubblicità della casa", 28, kPale, false);
+    tag.label->align = engine::Align::Left;
     engine::Object& skip = add(kSkip, &v, {510, 30, 180, 86}, kSkipGround);
     skip.image.emplace();
     skip.image->cornerRadius = 18;
