@@ -17,6 +17,7 @@ const engine::Colour kGridLine{0.15f, 0.15f, 0.18f, 1};
 const engine::Colour kSelection{1.0f, 0.92f, 0.016f, 1};
 const engine::Colour kPale{0.89f, 0.93f, 0.98f, 1};
 const engine::Colour kSkipGround{1, 1, 1, 0.22f};
+const engine::Colour kBannerGround{0.98f, 0.72f, 0.05f, 1};  // warm, so nobody takes it for a control
 
 // The square that reads the same in all four directions: every row and column is a word.
 constexpr const char* kShowcase = "SATORAREPOTENETOPERAROTAS";
@@ -43,10 +44,10 @@ engine::Object& HouseAdvertView::add(const std::string& name, engine::Object* pa
 
 HouseAdvertView::HouseAdvertView() : layer_("pubblicita", none_) {
     // The banner first, so that a video covers it.
-    engine::Object& b = add("banner", nullptr, engine::bannerArea(engine::kBannerBottomCentre), kAccent);
+    engine::Object& b = add("banner", nullptr, engine::bannerArea(engine::kBannerBottomCentre), kBannerGround);
     b.image.emplace();
     b.image->cornerRadius = 14;
-    b.label = label("Incroci: un cruciverba al giorno\nPubblicità della casa", 28, kWhite, true);
+    b.label = label("Incroci: un cruciverba al giorno\nPubblicità della casa", 28, kInk, true);
     b.setActive(false);
     banner_ = &b;
     engine::Object& v = add("video", nullptr, {0, 0, engine::kSceneWidth, engine::kSceneHeight}, kGround);

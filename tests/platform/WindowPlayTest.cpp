@@ -338,11 +338,14 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
         const sdl::PixelRect r = view.toPixels({x, y, 1, 1});
         return pixel(s, r.x0, r.y0);
     };
-    const Rgb ground{23, 69, 133}, accent{33, 107, 199};
+    auto rgb = [](const engine::Colour& c) {
+        return Rgb{int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+    };
+    const Rgb ground = rgb(house.layer().find("video")->colour), strip = rgb(house.layer().find("banner")->colour);
     for (float y : {20.0f, 640.0f, 1250.0f})
         EXPECT_TRUE(near(colourAt(v.get(), 20, y), ground)) << "the video covers y " << y;
-    EXPECT_TRUE(near(colourAt(b.get(), 60, 1200), accent)) << "the banner at the bottom centre";
-    EXPECT_FALSE(near(colourAt(b.get(), 20, 1200), accent)) << "the banner is narrower than the screen";
+    EXPECT_TRUE(near(colourAt(b.get(), 60, 1200), strip)) << "the banner at the bottom centre";
+    EXPECT_FALSE(near(colourAt(b.get(), 20, 1200), strip)) << "the banner is narrower than the screen";
 }
 
 }  // namespace
