@@ -5,6 +5,7 @@
 #include "board/Behaviours.hpp"
 #include "core/Behaviours.hpp"
 #include "economy/Behaviours.hpp"
+#include "menu/Behaviours.hpp"
 
 namespace app {
 
@@ -15,6 +16,7 @@ engine::BehaviourRegistry gameRegistry() {
     economy::registerBehaviours(r);
     appearance::registerBehaviours(r);
     adventure::registerBehaviours(r);
+    menu::registerBehaviours(r);
     return r;
 }
 

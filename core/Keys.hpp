@@ -81,6 +81,8 @@ inline std::string costo(int n) { return "costo" + std::to_string(n); }
 // The project's own settings, outside the game's catalogue of saved state.
 // 1: every sound is off; absent or 0 (the first run): sounds are on.
 inline const std::string suonoSpento = "incrociSuonoSpento";
+// 1 when the victory panel asked the menu to start the next classic puzzle of the size last played.
+inline const std::string prossimoCruciverba = "incrociProssimoCruciverba";
 
 // Scene names the game builds itself.
 inline const std::string sceneMenu = "Menu";

@@ -215,7 +215,9 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
             const json& l = o["label"];
             checkKeys(c, l, {"text", "size", "colour", "align", "bold"}, "label");
             Label label;
-            if (l.contains("text")) label.text = textOf(c, l["text"], "label.text");
+            // A label may show a whole number as it is (a level's badge from its prefab's number).
+            if (l.contains("text") && l["text"].is_number_integer()) label.text = std::to_string(l["text"].get<long long>());
+            else if (l.contains("text")) label.text = textOf(c, l["text"], "label.text");
             if (l.contains("size")) label.fontSize = number(c, l["size"], "label.size");
             if (l.contains("colour")) label.colour = colourOf(c, l["colour"], "label.colour");
             if (l.contains("bold")) {

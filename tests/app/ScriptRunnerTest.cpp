@@ -77,8 +77,9 @@ TEST(ScriptRunner, ExitStatusesAndMessages) {
 TEST(ScriptRunner, HiddenButtonsCannotBeTappedAndLogLinesAreTaken) {
     TestGame game;
     std::string out, err;
-    EXPECT_EQ(game.script("start Avvio\nframes 200\ntap gioca\nframe\nlog\nlog\n", &out, &err), 0) << err;
-    EXPECT_EQ(out, "log: cannot load scene 'Menu': it is not a scene of the game; staying on Avvio\n\n");
+    EXPECT_EQ(game.script("start Avvio\nframes 200\ntap gioca\nframe\nscene\ncall CaricaScena.CaricaScenaCS Nessuna\n"
+                          "frame\nlog\nlog\n", &out, &err), 0) << err;
+    EXPECT_EQ(out, "Menu\nlog: cannot load scene 'Nessuna': it is not a scene of the game; staying on Menu\n\n");
     TestGame again;
     EXPECT_EQ(again.script("start Avvio\nframe\nset int x 1\nexpect has x = true\n"), 0);
     EXPECT_EQ(again.script("start templates/board\n"), 2) << "the board template is no scene of its own";

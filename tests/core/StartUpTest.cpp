@@ -95,11 +95,12 @@ TEST(SceneSwitching, AdventureSetsTheGridSizeOthersWriteNothing) {
     game.store().setText("dimensioneGriglia", "10x10");
     game.call("CaricaScena", "CaricaScenaCS", engine::Argument::ofText("Menu"));
     EXPECT_EQ(game.store().getText("dimensioneGriglia"), "10x10");
-    EXPECT_EQ(game.scene().name(), "Avvio") << "no menu scene yet: the opening scene stays";
-    game.call("CaricaScena", "CaricaScenaCS", engine::Argument::ofText("Avventura"));
-    EXPECT_EQ(game.store().getText("dimensioneGriglia"), "Avventura");
+    EXPECT_EQ(game.scene().name(), "Menu");
     game.call("CaricaScena", "SetPosizioneMenu", engine::Argument::ofText("profilo"));
     EXPECT_EQ(game.store().getText("posizioneMenu"), "profilo");
+    game.call("CaricaScena", "CaricaScenaCS", engine::Argument::ofText("Avventura"));
+    EXPECT_EQ(game.store().getText("dimensioneGriglia"), "Avventura");
+    EXPECT_EQ(game.scene().name(), "Avventura");
 }
 
 TEST(SceneSwitching, ANameThatIsNoSceneIsLoggedAndIgnored) {

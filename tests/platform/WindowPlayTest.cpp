@@ -1,7 +1,8 @@
 // The real window under Xvfb. The windowed game is driven as a player would: taps on a cell and on
 // the on-screen keys, one letter from the physical keyboard (a real X key event sent by xdotool), then
 // a screenshot of the window whose pixels must show the selection in yellow and the letters in dark
-// ink. And the window saves the store when the game is hidden, sent away or closed.
+// ink. A click on the opening scene's "Gioca" opens the menu. And the window saves the store when the
+// game is hidden, sent away or closed.
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/MemoryLog.hpp"
 #include "platform/sdl/HouseAdvertView.hpp"
@@ -227,6 +228,31 @@ TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
             if (!inSelection && yellow(pixel(shot.get(), x, y))) ++stray;
         }
     EXPECT_EQ(stray, 0);
+}
+
+// From the opening scene a mouse click on "Gioca", a real X pointer event, reaches the menu.
+TEST(WindowPlayTest, GiocaOnTheOpeningSceneOpensTheMenu) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--script", "-"},
+               dir.file("stderr.txt"));
+    // The name panel covers the opening scene for its first three seconds.
+    game.send("frames 200\nscene\n");
+    ASSERT_EQ(game.line(), "Avvio") << readFile(dir.file("stderr.txt"));
+
+    TestGame layout(false);
+    layout.start("Avvio");
+    const sdl::Viewport v = sdl::Viewport::fit(921 * 9 / 16, 921);
+    const sdl::PixelRect gioca = v.toPixels(layout.object("gioca").rect);
+    const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync mousemove --window %1 " +
+                              std::to_string((gioca.x0 + gioca.x1) / 2) + " " + std::to_string((gioca.y0 + gioca.y1) / 2) +
+                              " click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0);
+    game.send("frames 5\nscene\nshown tutorialGO1\nlabel numeroStelle\n");
+    EXPECT_EQ(game.line(), "Menu") << readFile(dir.file("stderr.txt"));
+    EXPECT_EQ(game.line(), "true") << "a new player meets the tutorial first";
+    EXPECT_EQ(game.line(), "30");
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
 }
 
 // A store that counts the times it was made durable for a pause or a quit.

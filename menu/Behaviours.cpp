@@ -1,0 +1,13 @@
+#include "menu/Behaviours.hpp"
+
+#include "menu/Menu.hpp"
+#include "menu/ProssimoCruciverba.hpp"
+
+namespace menu {
+
+void registerBehaviours(engine::BehaviourRegistry& r) {
+    r.add(Menu::Info());
+    r.add(ProssimoCruciverba::Info());
+}
+
+}  // namespace menu
