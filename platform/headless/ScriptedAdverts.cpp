@@ -16,19 +16,21 @@ void ScriptedAdverts::initialise(const std::string& gameId, bool testMode) {
 
 void ScriptedAdverts::start() {
     initialised_ = true;
-    if (reportReadyOnStart) reportReady(kVideo);
+    announce_ = true;
 }
 
 void ScriptedAdverts::setInitialiseDelay(float seconds) {
     delay_ = seconds;
     initialised_ = false;
+    announce_ = false;
     asked_ = false;
     waited_ = 0;
     ready_.clear();
 }
 
 bool ScriptedAdverts::isReady(const std::string& placement) const {
-    return initialised_ && playing_.empty() && ready_.count(placement) != 0;
+    const bool loaded = ready_.count(placement) != 0 || (placement == kVideo && reportReadyOnStart);
+    return initialised_ && playing_.empty() && loaded;
 }
 
 void ScriptedAdverts::reportReady(const std::string& placement) {
@@ -76,6 +78,10 @@ void ScriptedAdverts::deliver(float frameTime) {
     if (asked_ && !initialised_) {
         waited_ += frameTime;
         if (waited_ + 1e-4f >= delay_) start();
+    }
+    if (initialised_ && announce_) {
+        announce_ = false;
+        if (reportReadyOnStart) callbacks_.ready(kVideo);
     }
     callbacks_.deliver();
 }

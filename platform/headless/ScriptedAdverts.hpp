@@ -23,11 +23,11 @@ public:
     void hideBanner(bool destroy) override;
     void deliver(float frameTime) override;
 
-    // The script's controls.
-    // The service starts seconds of game time after the next initialise (0: at once); until then it
-    // is not initialised and nothing is ready.
+    // The script's controls. The service is running from the start, with a "rewardedVideo" ready.
+    // This stops it: from now on it starts seconds of game time after the next initialise (0: at
+    // once), and until then it is not initialised and nothing is ready.
     void setInitialiseDelay(float seconds);
-    // When the service starts it reports "rewardedVideo" ready, unless this is off.
+    // Once running, the service has a "rewardedVideo" ready and reports it, unless this is off.
     bool reportReadyOnStart = true;
     // The placement can be shown from now on, and the ready callback says so in the next delivery.
     void reportReady(const std::string& placement);
@@ -52,7 +52,8 @@ private:
     float delay_ = 0;
     bool asked_ = false;       // initialise was called since the delay was set
     float waited_ = 0;
-    bool initialised_ = false;
+    bool initialised_ = true;
+    bool announce_ = true;     // the ready report of a service that has just started is due
     std::set<std::string> ready_;
     std::string playing_;
     std::string bannerPlacement_;

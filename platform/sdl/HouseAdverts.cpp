@@ -14,12 +14,12 @@ double sdlSeconds() {
 
 HouseAdverts::HouseAdverts(HouseAdvertsOptions options, engine::Log* log) : options_(std::move(options)), log_(log) {
     if (!options_.clock) options_.clock = sdlSeconds;
+    createdAt_ = options_.clock();
 }
 
 void HouseAdverts::initialise(const std::string& gameId, bool testMode) {
-    if (asked_) return;
+    if (asked_) return;  // already starting, or started: nothing more to do
     asked_ = true;
-    askedAt_ = options_.clock();
     if (log_)
         log_->line("platform/sdl/HouseAdverts.cpp: no advert network; the game's own adverts stand in (game id " +
                    gameId + (testMode ? ", test mode" : "") + (options_.everyVideoFails ? ", every video fails" : "") +
@@ -71,7 +71,7 @@ void HouseAdverts::hideBanner(bool) {
 }
 
 void HouseAdverts::deliver(float frameTime) {
-    if (asked_ && !initialised_ && options_.clock() - askedAt_ >= options_.startDelay) {
+    if (!initialised_ && options_.clock() - createdAt_ >= options_.startDelay) {
         initialised_ = true;
         callbacks_.ready(kVideo);
         if (bannerWanted_) view_.showBanner(true, bannerPosition_);

@@ -1,6 +1,6 @@
 // The window's advertising service. There is no advert network here, and it says so: it shows the
-// game's own adverts. It starts about a second after it is first asked, then has a "rewardedVideo"
-// ready; a video is a five-second showcase of the game with a countdown and "Salta"; the banner is
+// game's own adverts. Like a phone's advert library started with the app, it is ready about a
+// second after the game starts, whoever asks first, then has a "rewardedVideo" ready; a video is a five-second showcase of the game with a countdown and "Salta"; the banner is
 // a strip at its position. Everything it reports reaches the listeners from the frame loop.
 #pragma once
 
@@ -15,7 +15,7 @@ namespace sdl {
 
 struct HouseAdvertsOptions {
     bool everyVideoFails = false;  // for trying the game's side of a failure (INCROCI_ADS_FAIL=1)
-    double startDelay = 1.0;       // seconds of real time from the first initialise
+    double startDelay = 1.0;       // seconds of real time from the service's creation
     float videoLength = 5.0f;      // seconds of frames
     std::function<double()> clock;  // real seconds; SDL's counter when not given
 };
@@ -49,7 +49,7 @@ private:
     engine::AdvertCallbacks callbacks_;
     HouseAdvertView view_;
     bool asked_ = false;
-    double askedAt_ = 0;
+    double createdAt_ = 0;
     bool initialised_ = false;
     std::string playing_;
     float elapsed_ = 0;

@@ -134,7 +134,6 @@ TEST_F(FrameLoopTest, WaitsRunAfterHalfASecondOfGameTime) {
 
 TEST_F(FrameLoopTest, AVideoThatEndsAfterItsSceneIsLeftReachesNobody) {
     headless::ScriptedAdverts adverts;
-    adverts.initialise("prova", true);  // a video is ready
     services.adverts = &adverts;
     engine::Engine engine(services, library);
     std::string why;

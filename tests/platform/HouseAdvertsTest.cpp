@@ -1,4 +1,4 @@
-// The window's house adverts on a clock of the test's own: the start after a second, the video's
+// The window's house adverts on a clock of the test's own: ready a second after the game starts, the video's
 // three ends, the countdown, and the banner at its place. Drawing and taps are in WindowPlayTest.
 #include "platform/sdl/HouseAdverts.hpp"
 
@@ -40,10 +40,8 @@ struct House {
     sdl::HouseAdverts ads;
 };
 
-TEST(HouseAdverts, StartsAboutASecondAfterItIsAskedThenHasAVideoReady) {
+TEST(HouseAdverts, StartsAboutASecondAfterTheGameThenHasAVideoReady) {
     House h;
-    h.run(2);
-    EXPECT_FALSE(h.ads.isInitialised()) << "nobody asked it to start";
     h.ads.initialise("prova", true);
     h.run(0.9f);
     EXPECT_FALSE(h.ads.isInitialised());
