@@ -374,4 +374,26 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
     EXPECT_FALSE(near(colourAt(b.get(), 20, 1200), strip)) << "the banner is narrower than the screen";
 }
 
+// The same in the game's own menu: its video button, the house video over the menu, the stars paid.
+TEST(WindowPlayTest, TheMenusVideoButtonPaysTwoStarsOnceTheHouseVideoEnds) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--scene", "Menu", "--script", "-"},
+               dir.file("stderr.txt"));
+    game.send("set int tutorial 0\nset text posizioneMenu MenuPrincipale\nget int stelle\n");
+    ASSERT_EQ(game.line(), "30") << readFile(dir.file("stderr.txt"));
+    // The menu looks at the service when it starts: come back to it until a video is ready (in the
+    // game the opening scene's three seconds are time enough).
+    std::string tappable;
+    for (int i = 0; i < 200 && tappable != "true"; ++i) {
+        game.send("start Menu\nframes 5\ntappable AdsButton\n");
+        tappable = game.line();
+    }
+    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    game.send("tap AdsButton\nframes 150\nget int stelle\nframes 180\nget int stelle\n");
+    EXPECT_EQ(game.line(), "30") << "paid before the countdown ran out";
+    EXPECT_EQ(game.line(), "32");
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+}
+
 }  // namespace
