@@ -321,7 +321,8 @@ void Avventura::ChiudiShop() {
 }
 
 void Avventura::CreateAdsButtonS() {
-    // ADS-MERGE: attach RewardedAdsButton by class name once the scene can.
+    if (!AdsButton || AdsButton->behaviour("RewardedAdsButton")) return;
+    scene().attach(*AdsButton, "RewardedAdsButton");
 }
 
 void Avventura::ShowAdsVideo() {

@@ -9,6 +9,7 @@
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
+#include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/WebOpener.hpp"
@@ -54,6 +55,18 @@ bool firstFrameOnly() {
     return v && std::string(v) == "1";
 }
 
+// The advert settings: INCROCI_ADS_GAME_ID names the game to the advertising service, and
+// INCROCI_ADS_FAIL=1 makes every video of the window's house adverts fail.
+std::string advertGameId() {
+    const char* v = std::getenv("INCROCI_ADS_GAME_ID");
+    return v && *v ? v : kAdvertGameIdPlaceholder;
+}
+
+bool everyVideoFails() {
+    const char* v = std::getenv("INCROCI_ADS_FAIL");
+    return v && std::string(v) == "1";
+}
+
 // The window's log keeps only recent lines, and the player build shows only what a maintainer must see.
 headless::MemoryLogOptions logOptions(const Options& options, bool developerBuild) {
     headless::MemoryLogOptions o;
@@ -86,7 +99,9 @@ int run(const Options& options, bool developerBuild) {
     // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
     std::unique_ptr<sdl::MixerAudio> speakers;
     std::unique_ptr<sdl::BrowserOpener> browser;
+    std::unique_ptr<sdl::HouseAdverts> house;
     engine::Services services = devices.services(store.get(), developerBuild);
+    services.advertGameId = advertGameId();
     std::unique_ptr<Session> session;
     try {
         session = std::make_unique<Session>(services, options.dataDir, options.puzzlesDir);
@@ -102,6 +117,10 @@ int run(const Options& options, bool developerBuild) {
         speakers = std::make_unique<sdl::MixerAudio>(options.dataDir + "/audio", &log);
         browser = std::make_unique<sdl::BrowserOpener>(&log);
         window = std::make_unique<sdl::Window>(engine, log);
+        sdl::HouseAdvertsOptions houseOptions;
+        houseOptions.everyVideoFails = everyVideoFails();
+        house = std::make_unique<sdl::HouseAdverts>(houseOptions, &log);
+        window->setAdverts(house.get());
         sdl::WindowOptions look;
         look.dataDir = options.dataDir;
         look.afterFirstFrame = [&speakers] { speakers->open(); };  // the opening scene shows before the sound is ready
@@ -113,6 +132,7 @@ int run(const Options& options, bool developerBuild) {
         }
         services.audio = speakers.get();
         services.web = browser.get();
+        services.adverts = house.get();
     }
 
     const std::string first = options.scene.empty() && window ? kOpeningScene : options.scene;
@@ -160,7 +180,8 @@ int run(const Options& options, bool developerBuild) {
             return canvas->save(png, why);
         };
     }
-    headless::ScriptRunner runner(engine, log, &devices.adverts, std::cout, std::cerr, hooks);
+    // In the window the house adverts run on their own; only --headless has the scripted ones.
+    headless::ScriptRunner runner(engine, log, window ? nullptr : &devices.adverts, std::cout, std::cerr, hooks);
     int status = 0;
     try {
         status = runner.run(*in);

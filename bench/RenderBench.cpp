@@ -2,6 +2,7 @@
 // (every texture already made) and the frame after a tap (a new clue laid out again). Goal and figures
 // are in docs/performance.md, under "Front end".
 #include "support/BenchBoard.hpp"
+#include "platform/sdl/HouseAdvertView.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
 #include <benchmark/benchmark.h>
@@ -60,6 +61,27 @@ void BM_DrawBoard15x15AfterATap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawBoard15x15AfterATap)->Unit(benchmark::kMillisecond);
+
+// The window's house video over the board, played a sixtieth of a second per frame: a letter and
+// the countdown change now and then, as when a player watches it.
+void BM_DrawHouseVideo(benchmark::State& state) {
+    Board board;
+    headless::MemoryLog log;
+    sdl::OffscreenCanvas canvas(INCROCI_DATA_DIR, &log);
+    requireCanvas(canvas);
+    engine::Engine& e = board.engine();
+    sdl::HouseAdvertView video;
+    video.showVideo(true);
+    float t = 0;
+    for (auto _ : state) {
+        t = t + 1.0f / 60 > 5 ? 0 : t + 1.0f / 60;
+        video.playVideo(t, 5);
+        canvas.draw(*e.scene(), e.sceneGeneration());
+        canvas.renderer().drawOver(video.layer(), canvas.viewport());
+        benchmark::DoNotOptimize(canvas.surface()->pixels);
+    }
+}
+BENCHMARK(BM_DrawHouseVideo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

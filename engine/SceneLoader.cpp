@@ -166,6 +166,7 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
                                           Services& services) const {
 
     auto scene = std::make_unique<Scene>(sceneName, services);
+    scene->setRegistry(&registry_);  // behaviours attached at run time come from the same classes
     std::vector<PendingBehaviour> behaviours;
     std::vector<PendingBinding> bindings;
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/Window.hpp"
 
+#include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/QuietStandardError.hpp"
 
@@ -16,7 +17,10 @@ constexpr Uint32 kFallbackFrameMs = 16;  // pacing when the display gives no vsy
 }  // namespace
 
 Window::Window(engine::Engine& engine, engine::Log& log)
-    : engine_(engine), log_(log), input_([this](engine::InputEvent e) { engine_.queue(std::move(e)); }) {}
+    : engine_(engine), log_(log), input_([this](engine::InputEvent e) { engine_.queue(std::move(e)); }),
+      advertInput_([this](engine::InputEvent e) {
+          if (adverts_ && e.kind == engine::InputEvent::Kind::Tap) adverts_->press(e.object);
+      }) {}
 
 Window::~Window() {
     renderer_.reset();
@@ -118,7 +122,9 @@ void Window::pumpEvents() {
                 }
                 break;
             default:
-                if (engine::Scene* scene = engine_.scene()) input_.handle(e, *scene, v, sx, sy);
+                // A video covers the whole screen: nothing reaches the game beneath it.
+                if (adverts_ && adverts_->videoOpen()) advertInput_.handle(e, adverts_->layer(), v, sx, sy);
+                else if (engine::Scene* scene = engine_.scene()) input_.handle(e, *scene, v, sx, sy);
                 break;
         }
     }
@@ -131,6 +137,9 @@ void Window::draw() {
     DrawState state = input_.drawState(*scene);
     state.caretOn = static_cast<long>(caretClock_ * 2) % 2 == 0;
     renderer_->draw(*scene, engine_.sceneGeneration(), v, state);
+    if (adverts_)
+        renderer_->drawOver(adverts_->layer(), v,
+                            adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
     // The system keyboard and the input method follow the focused field.
     const bool wantText = state.focused != nullptr;
     if (wantText != textInput_) {

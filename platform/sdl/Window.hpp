@@ -13,6 +13,8 @@
 
 namespace sdl {
 
+class HouseAdverts;
+
 struct WindowOptions {
     std::string title = "Incroci";
     // Zero: portrait 9:16 at 90% of the screen's usable height, so the big grid's numbers can be read.
@@ -42,6 +44,8 @@ public:
     bool shot(const std::string& file, std::string& error);
 
     bool closed() const { return closed_; }
+    // The advertising service whose video and banner the window draws over the scene.
+    void setAdverts(HouseAdverts* adverts) { adverts_ = adverts; }
 
 private:
     void pumpEvents();
@@ -55,6 +59,8 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     InputRouter input_;
+    HouseAdverts* adverts_ = nullptr;
+    InputRouter advertInput_;  // taps while a video covers the screen
     bool vsync_ = false;
     bool closed_ = false;
     bool hidden_ = false;
