@@ -8,6 +8,7 @@
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
+#include "platform/sdl/EarlyVideo.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/WebOpener.hpp"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -50,6 +52,8 @@ bool firstFrameOnly() {
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
+    std::optional<sdl::EarlyVideo> video;  // before the store's thread exists: see EarlyVideo.hpp
+    if (!options.headless) video.emplace();
     headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr);
     headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
@@ -82,13 +86,21 @@ int run(const Options& options, bool developerBuild) {
     engine::Engine engine(services, *library);
 
     std::unique_ptr<sdl::Window> window;
+    // The sound device may still be looked for on its own thread: that ends before the window shuts SDL down.
+    struct SoundSettled {
+        std::unique_ptr<sdl::MixerAudio>& speakers;
+        ~SoundSettled() {
+            if (speakers) speakers->settle();
+        }
+    } soundSettled{speakers};
     if (!options.headless) {
         speakers = std::make_unique<sdl::MixerAudio>(options.dataDir + "/audio", &log);
         browser = std::make_unique<sdl::BrowserOpener>(&log);
         window = std::make_unique<sdl::Window>(engine, log);
         sdl::WindowOptions look;
         look.dataDir = options.dataDir;
-        look.afterFirstFrame = [&speakers] { speakers->open(); };  // the opening scene shows before the sound is ready
+        look.afterFirstFrame = [&speakers] { speakers->openInBackground(); };  // no frame waits for the sound device
+        if (const char* log = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = log;  // scripts/bench-startup.sh
         std::string why;
         if (!window->open(look, why)) {
             std::cerr << "incroci: " << why << " (without a display, use --headless --script FILE)\n";
