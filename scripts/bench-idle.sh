@@ -24,7 +24,7 @@ cat >"$work/inner.sh" <<INNER
 set -euo pipefail
 export SDL_AUDIODRIVER=dummy   # the same sound path on every machine, sound card or not
 cpu() {  # nanoseconds on a processor, all threads of process \$1
-  cat /proc/\$1/task/*/schedstat 2>/dev/null | awk '{ s += \$1 } END { printf "%d", s }'
+  cat /proc/\$1/task/*/schedstat 2>/dev/null | awk '{ s += \$1 } END { printf "%.0f", s }'
 }
 "$floor" 2>/dev/null & floor=\$!
 "$game" --store "$work/incroci.db" --puzzles "$here/tests/fixtures/puzzles" --scene 2classica15x15 2>"$work/game.err" & game=\$!
@@ -34,6 +34,7 @@ win=\$(xdotool search --sync --onlyvisible --name '^Incroci\$' | head -1)
 f0=\$(cpu \$floor); g0=\$(cpu \$game); t0=\$(date +%s%N)
 sleep $each
 f1=\$(cpu \$floor); g1=\$(cpu \$game); t1=\$(date +%s%N)
+kill -0 \$game 2>/dev/null || { echo "bench-idle: the game ended during the run:" >&2; cat "$work/game.err" >&2; exit 1; }
 echo rest \$(( f1 - f0 )) \$(( g1 - g0 )) \$(( t1 - t0 ))
 # Playing: a tap on a cell of the second row, then one letter a second, typed along the row.
 xdotool mousemove --window \$win 226 125 click 1
@@ -44,6 +45,8 @@ for k in \$(seq $each); do
   sleep 1
 done
 f1=\$(cpu \$floor); g1=\$(cpu \$game); t1=\$(date +%s%N)
+alive() { kill -0 \$game 2>/dev/null || { echo "bench-idle: the game ended during the run:" >&2; cat "$work/game.err" >&2; exit 1; }; }
+alive
 echo play \$(( f1 - f0 )) \$(( g1 - g0 )) \$(( t1 - t0 ))
 kill \$floor \$game; wait \$floor \$game 2>/dev/null || true
 INNER
