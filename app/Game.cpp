@@ -9,6 +9,7 @@
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
+#include "platform/sdl/EarlyVideo.hpp"
 #include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Offscreen.hpp"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace app {
@@ -79,6 +81,8 @@ headless::MemoryLogOptions logOptions(const Options& options, bool developerBuil
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
+    std::optional<sdl::EarlyVideo> video;  // before the store's thread exists: see EarlyVideo.hpp
+    if (!options.headless) video.emplace();
     headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
                                       logOptions(options, developerBuild));
     headless::MemoryLog& log = devices.log;
@@ -113,6 +117,13 @@ int run(const Options& options, bool developerBuild) {
     const core::SceneLibrary* library = &session->library();
 
     std::unique_ptr<sdl::Window> window;
+    // The sound device may still be looked for on its own thread: that ends before the window shuts SDL down.
+    struct SoundSettled {
+        std::unique_ptr<sdl::MixerAudio>& speakers;
+        ~SoundSettled() {
+            if (speakers) speakers->settle();
+        }
+    } soundSettled{speakers};
     if (!options.headless) {
         speakers = std::make_unique<sdl::MixerAudio>(options.dataDir + "/audio", &log);
         browser = std::make_unique<sdl::BrowserOpener>(&log);
@@ -123,7 +134,8 @@ int run(const Options& options, bool developerBuild) {
         window->setAdverts(house.get());
         sdl::WindowOptions look;
         look.dataDir = options.dataDir;
-        look.afterFirstFrame = [&speakers] { speakers->open(); };  // the opening scene shows before the sound is ready
+        look.afterFirstFrame = [&speakers] { speakers->openInBackground(); };  // no frame waits for the sound device
+        if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         std::string why;
         if (!window->open(look, why)) {
             std::cerr << "incroci: " << why

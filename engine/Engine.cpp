@@ -22,7 +22,7 @@ bool Engine::start(const std::string& name, std::string& error) {
     }
 }
 
-void Engine::frame(float dt) {
+void Engine::frame(double dt) {
     services_.frameTime = dt;
     services_.gameTime += dt;
     services_.keyboard.clear();

@@ -26,7 +26,7 @@ public:
     Services& services() const { return *services_; }
     Store& store() const { return *services_->store; }
     Log& log() const { return *services_->log; }
-    float frameTime() const { return services_->frameTime; }
+    double frameTime() const { return services_->frameTime; }
 
     // Objects in tree order (parents before children, siblings in file order).
     Object& addObject(const std::string& name, Object* parent);

@@ -64,7 +64,7 @@ struct Services {
     Log* log = nullptr;
     Random* random = nullptr;
     Keyboard keyboard;
-    float frameTime = 0;        // duration of the current frame, in seconds
+    double frameTime = 0;       // duration of the current frame, in seconds
     double gameTime = 0;        // seconds of game time since start
     bool developerBuild = false;  // fixed when the executable is built
     std::string advertGameId;     // the advertising service's game identifier, a setting of the front end

@@ -392,9 +392,11 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
                 INCROCI_SOURCE_DIR "/tests/fixtures/adverts", "--scene", "Vetrina", "--script", "-"},
                dir.file("stderr.txt"));
     std::string tappable;
-    for (int i = 0; i < 200 && tappable != "true"; ++i) {  // about a second of real time
+    // The service is ready after about a second of real time; frames the window does not draw go fast.
+    for (int i = 0; i < 250 && tappable != "true"; ++i) {
         game.send("frames 5\ntappable AdsButton\n");
         tappable = game.line();
+        if (tappable != "true") usleep(20000);
     }
     ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
     const std::string video = dir.file("video.png"), banner = dir.file("banner.png");
@@ -448,9 +450,10 @@ TEST(WindowPlayTest, TheMenusVideoButtonPaysTwoStarsOnceTheHouseVideoEnds) {
     // The menu looks at the service when it starts: come back to it until a video is ready (in the
     // game the opening scene's three seconds are time enough).
     std::string tappable;
-    for (int i = 0; i < 200 && tappable != "true"; ++i) {
+    for (int i = 0; i < 250 && tappable != "true"; ++i) {
         game.send("start Menu\nframes 5\ntappable AdsButton\n");
         tappable = game.line();
+        if (tappable != "true") usleep(20000);
     }
     ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
     game.send("tap AdsButton\nframes 150\nget int stelle\nframes 180\nget int stelle\n");
