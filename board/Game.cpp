@@ -16,13 +16,7 @@ namespace {
 const engine::Colour kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 const engine::Colour kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-void show(engine::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 
-void setLabel(engine::Object* o, const std::string& text) {
-    if (o) o->setText(text);
-}
 
 // One field per widget of a cell, named by prefix and position, kept in the board's tables.
 void addCellFields(engine::ClassBuilder<Game>& builder) {

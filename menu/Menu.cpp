@@ -11,14 +11,6 @@ namespace keys = core::keys;
 
 namespace {
 
-void show(engine::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setLabel(engine::Object* o, const std::string& text) {
-    if (o) o->setText(text);
-}
-
 const int kReviewReward = 5;
 
 bool isReviewMilestone(int completed) {
