@@ -379,9 +379,10 @@ std::unique_ptr<Scene> SceneLoader::loadFileCached(const std::string& path, cons
             Context top{path, "", ""};
             if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
             checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
-            if (!doc.contains("version") || doc["version"] != kSceneFormatVersion)
-                top.fail("version", "this scene is read as format version 2");
-            json expanded = SceneExpander(scenesDir_).expand(doc, path);
+            if (!doc.contains("version") || (doc["version"] != 1 && doc["version"] != kSceneFormatVersion))
+                top.fail("version", "unsupported format version");
+            if (!doc.contains("objects") || !doc["objects"].is_array()) top.fail("objects", "expected a list of objects");
+            json expanded = doc["version"] == 1 ? doc["objects"] : SceneExpander(scenesDir_).expand(doc, path);
             if (ec) return build(expanded, path, sceneName, services);
             it = cache_.insert_or_assign(path, Cached{stamp, std::move(expanded)}).first;
         }
