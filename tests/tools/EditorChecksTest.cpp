@@ -18,7 +18,8 @@ TEST(Stems, FindsOneWordInTwoFormsAndNotLookAlikes) {
         {"ERO", "ERI", true},     {"ALA", "ALI", true},     {"UNGO", "UNTE", true},    {"OSATO", "OSERAI", true},
         {"AMICA", "AMICHE", true}, {"FINISCO", "FINIRE", true},
         {"UN", "UNIRE", false},   {"CASA", "CASETTA", false}, {"IO", "IL", false},     {"SOLE", "SALE", false},
-        {"MARE", "MAI", false},   {"ORA", "ORA", false},
+        {"MARE", "MAI", false},  {"ALTO", "ALGA", false}, {"AL", "ALI", false},
+        {"NE", "NEI", true},   {"ORA", "ORA", false},
     };
     for (const auto& [a, b, same] : cases) {
         EXPECT_EQ(validator::sameStem(a, b), same) << a << "/" << b;
@@ -154,6 +155,21 @@ TEST(EditorChecks, AClueIsUsedOnceInTheWholeGame) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "c.ipuz: 1 Orizzontale RE (1x1): the clue \"io... TU SEI!\" is used word for word by a.ipuz: "
                          "1 Orizzontale RE (1x1)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditorChecks, GrammarWordsInCluesGiveNothingAway) {
+    // DAI across, IL down from its last cell: "il" in a clue is grammar, "dai" is a word.
+    core::IpuzPuzzle p = grid({"DAI", "##L"});
+    p.across = {{1, "Regali, con il cuore"}};
+    p.down = {{2, "Se lo dai tu, è un dono"}};
+    const auto errors = validator::checkEditor(p, validator::EditorOptions{});
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "g.ipuz: 2 Verticale IL (3x1): the clue \"Se lo dai tu, è un dono\" has the word DAI, the "
+                         "answer of 1 Orizzontale DAI (1x1)");
 }
 
 }  // namespace

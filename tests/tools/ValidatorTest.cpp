@@ -143,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"answer-in-another-clue",
                [] { return dump(edited([](json& d) { setClue(d, "Across", 7, "Disordine in cui sono tutti"); })); },
                {"7 Orizzontale CAOS (3x2)", "has the word SONO, the answer of 18 Orizzontale SONO (1x6)"}},
+        Broken{"answer-in-another-clue-even-short",
+               [] {
+                   return dump(edited([](json& d) {
+                       d["solution"][0][0] = "L";  // BUE becomes LUI
+                       d["solution"][0][2] = "I";
+                       setClue(d, "Across", 7, "Disordine in cui lui si perde");
+                   }));
+               },
+               {"7 Orizzontale CAOS (3x2)", "has the word LUI, the answer of 1 Orizzontale LUI (1x1)"}},
         Broken{"pronoun-by-grammar",
                [] {
                    return dump(edited([](json& d) {

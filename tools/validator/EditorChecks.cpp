@@ -20,11 +20,15 @@ bool isArticleOrPronoun(const std::string& w) {
     return all.count(w) != 0;
 }
 
-// Articles, simple prepositions and the plainest conjunctions are the grammar of every clue, not
-// its content: IL or PER as an answer is not given away by "il" or "per" in another clue.
+// Articles, prepositions and the plainest conjunctions are the grammar of every clue, not its
+// content: IL or PER as an answer is not given away by "il" or "per" in another clue. Prepositions
+// that are also other words (DAI, DEI, NEI, COL, AGLI) are left out: they still count.
 bool isGrammarWord(const std::string& w) {
-    static const std::set<std::string> all = {"IL", "LO", "LA", "I", "GLI", "LE", "UN", "UNO", "UNA", "DI", "A", "DA",
-                                              "IN", "CON", "SU", "PER", "TRA", "FRA", "E", "O", "MA", "CHE"};
+    static const std::set<std::string> all = {
+        "IL", "LO", "LA", "I", "GLI", "LE", "UN", "UNO", "UNA", "DI", "A", "DA", "IN", "CON", "SU", "PER", "TRA", "FRA",
+        "E", "O", "MA", "CHE", "DEL", "DELLO", "DELLA", "DEGLI", "DELLE", "AL", "ALLO", "ALLA", "AI", "ALLE", "DAL",
+        "DALLO", "DALLA", "DAGLI", "DALLE", "NEL", "NELLO", "NELLA", "NEGLI", "NELLE", "SUL", "SULLO", "SULLA", "SUGLI",
+        "SULLE"};
     return all.count(w) != 0;
 }
 

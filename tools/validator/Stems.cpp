@@ -32,13 +32,22 @@ const std::unordered_set<std::string>& endings() {
     return all;
 }
 
+bool isPreposition(const std::string& w) {
+    static const std::unordered_set<std::string> all = {"A", "DA", "DI", "IN", "SU", "PER", "CON", "TRA", "FRA",
+                                                        "AL", "DAL", "DEL", "NEL", "SUL", "COL"};
+    return all.count(w) != 0;
+}
+
 bool vowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 
 // UNGO/UNTE, SCELGO/SCELTA: the -ngere and -gliere verbs put T for G in the participle.
 bool participleSwap(const std::string& stem, const std::string& x, const std::string& y) {
     if (stem.empty() || (stem.back() != 'N' && stem.back() != 'L')) return false;
     if (x.size() != 2 || y.size() != 2 || !vowel(x[1]) || !vowel(y[1])) return false;
-    return (x[0] == 'G' && y[0] == 'T') || (x[0] == 'T' && y[0] == 'G');
+    // The G forms are the present's (UNGO, UNGE, UNGI); ALGA beside ALTO is no verb.
+    const std::string& g = x[0] == 'G' ? x : y;
+    const std::string& t = x[0] == 'G' ? y : x;
+    return g[0] == 'G' && t[0] == 'T' && (g[1] == 'O' || g[1] == 'E' || g[1] == 'I');
 }
 
 std::string trim(std::string_view s) {
@@ -61,8 +70,10 @@ bool sameStem(const std::string& a, const std::string& b) {
     if (common < 2) return false;
     for (std::size_t k = 2; k <= common; ++k) {
         const std::string stem = a.substr(0, k), x = a.substr(k), y = b.substr(k);
-        // A bare stem is a form of the word only beside a vowel ending: UN and UNA, not UN and UNIRE.
+        // A bare stem is a form of the word only beside a vowel ending: UN and UNA, not UN and UNIRE;
+        // and a bare preposition is no stem at all: AL beside ALI, DAL beside DALIA.
         if ((x.empty() && y.size() > 1) || (y.empty() && x.size() > 1)) continue;
+        if ((x.empty() && isPreposition(a)) || (y.empty() && isPreposition(b))) continue;
         if (endings().count(x) && endings().count(y)) return true;
         if (participleSwap(stem, x, y)) return true;
     }
