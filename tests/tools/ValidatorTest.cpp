@@ -161,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                    }));
                },
                {"1 Orizzontale LUI (1x1)", "the clue \"Pronome maschile\" names only its grammar"}},
+        Broken{"pronoun-by-grammar-after-an-article",
+               [] {
+                   return dump(edited([](json& d) {
+                       d["solution"][0][0] = "L";
+                       d["solution"][0][2] = "I";
+                       setClue(d, "Across", 1, "Il pronome per un uomo");
+                   }));
+               },
+               {"1 Orizzontale LUI (1x1)", "the clue \"Il pronome per un uomo\" names only its grammar"}},
         Broken{"closed-style-with-unchecked-cells",
                [] { return dump(edited([](json& d) { d.erase("stile"); })); },
                {"grid: 20 white cells lie in one word only (2x1, 7x1,", "unless the puzzle declares \"stile\": \"aperto\""}},

@@ -75,8 +75,11 @@ std::vector<std::string> checkEditor(const core::IpuzPuzzle& p, const EditorOpti
     for (const core::IpuzWord& w : words) {
         if (!isArticleOrPronoun(w.answer)) continue;
         const std::vector<std::string> t = words::tokens(w.clue);
-        if (t.empty()) continue;
-        if (t[0] == "ARTICOLO" || t[0] == "ARTICOLI" || t[0] == "PRONOME" || t[0] == "PRONOMI")
+        // "Pronome ...", "Il pronome ...", "L'articolo ..." alike.
+        const std::size_t first = !t.empty() && (t[0] == "IL" || t[0] == "L" || t[0] == "UN" || t[0] == "LO") ? 1 : 0;
+        if (t.size() <= first) continue;
+        const std::string& head = t[first];
+        if (head == "ARTICOLO" || head == "ARTICOLI" || head == "PRONOME" || head == "PRONOMI")
             error(wordName(w), "the clue \"" + w.clue + "\" names only its grammar, which fits other words as well; "
                                    "give it a device of the weeklies (a title, \"le vocali di\", \"in mezzo a\", "
                                    "\"iniziali di\", a sigla)");
