@@ -183,6 +183,9 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
                    "comment", "$origin"},
                   "");
         if (scene->find(c.object)) c.fail("name", "the name is used twice in the scene");
+        int depth = 0;  // objects nested this deep are no screen, and would exhaust the stack
+        for (const Object* p = parent; p; p = p->parent)
+            if (++depth > 64) c.fail("children", "objects nest more than 64 deep");
         Object& obj = scene->addObject(c.object, parent);
         if (o.contains("rect")) {
             const json& r = o["rect"];
