@@ -13,14 +13,6 @@ namespace keys = core::keys;
 
 namespace {
 
-void show(engine::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setLabel(engine::Object* o, const std::string& text) {
-    if (o) o->setText(text);
-}
-
 // The levels with a bonus panel, and the levels whose story panel raises the second advert counter.
 constexpr int kLivelliBonus[] = {2, 4, 6, 8, 11};
 bool contaApertura(int livello) {
@@ -321,7 +313,8 @@ void Avventura::ChiudiShop() {
 }
 
 void Avventura::CreateAdsButtonS() {
-    // ADS-MERGE: attach RewardedAdsButton by class name once the scene can.
+    if (!AdsButton || AdsButton->behaviour("RewardedAdsButton")) return;
+    scene().attach(*AdsButton, "RewardedAdsButton");
 }
 
 void Avventura::ShowAdsVideo() {

@@ -9,6 +9,8 @@
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
+#include "platform/sdl/EarlyVideo.hpp"
+#include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/WebOpener.hpp"
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,6 +59,18 @@ bool firstFrameOnly() {
     return v && std::string(v) == "1";
 }
 
+// The advert settings: INCROCI_ADS_GAME_ID names the game to the advertising service, and
+// INCROCI_ADS_FAIL=1 makes every video of the window's house adverts fail.
+std::string advertGameId() {
+    const char* v = std::getenv("INCROCI_ADS_GAME_ID");
+    return v && *v ? v : kAdvertGameIdPlaceholder;
+}
+
+bool everyVideoFails() {
+    const char* v = std::getenv("INCROCI_ADS_FAIL");
+    return v && std::string(v) == "1";
+}
+
 // The window's log keeps only recent lines, and the player build shows only what a maintainer must see.
 headless::MemoryLogOptions logOptions(const Options& options, bool developerBuild) {
     headless::MemoryLogOptions o;
@@ -83,6 +98,8 @@ int finish(core::SqliteStore& store, int status) {
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
+    std::optional<sdl::EarlyVideo> video;  // before the store's thread exists: see EarlyVideo.hpp
+    if (!options.headless) video.emplace();
     headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
                                       logOptions(options, developerBuild));
     headless::MemoryLog& log = devices.log;
@@ -105,7 +122,9 @@ int run(const Options& options, bool developerBuild) {
     // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
     std::unique_ptr<sdl::MixerAudio> speakers;
     std::unique_ptr<sdl::BrowserOpener> browser;
+    std::unique_ptr<sdl::HouseAdverts> house;
     engine::Services services = devices.services(store.get(), developerBuild);
+    services.advertGameId = advertGameId();
     std::unique_ptr<Session> session;
     try {
         session = std::make_unique<Session>(services, options.dataDir, options.puzzlesDir);
@@ -117,13 +136,25 @@ int run(const Options& options, bool developerBuild) {
     const core::SceneLibrary* library = &session->library();
 
     std::unique_ptr<sdl::Window> window;
+    // The sound device may still be looked for on its own thread: that ends before the window shuts SDL down.
+    struct SoundSettled {
+        std::unique_ptr<sdl::MixerAudio>& speakers;
+        ~SoundSettled() {
+            if (speakers) speakers->settle();
+        }
+    } soundSettled{speakers};
     if (!options.headless) {
         speakers = std::make_unique<sdl::MixerAudio>(options.dataDir + "/audio", &log);
         browser = std::make_unique<sdl::BrowserOpener>(&log);
         window = std::make_unique<sdl::Window>(engine, log);
+        sdl::HouseAdvertsOptions houseOptions;
+        houseOptions.everyVideoFails = everyVideoFails();
+        house = std::make_unique<sdl::HouseAdverts>(houseOptions, &log);
+        window->setAdverts(house.get());
         sdl::WindowOptions look;
         look.dataDir = options.dataDir;
-        look.afterFirstFrame = [&speakers] { speakers->open(); };  // the opening scene shows before the sound is ready
+        look.afterFirstFrame = [&speakers] { speakers->openInBackground(); };  // no frame waits for the sound device
+        if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         std::string why;
         if (!window->open(look, why)) {
             std::cerr << "incroci: " << why
@@ -132,6 +163,7 @@ int run(const Options& options, bool developerBuild) {
         }
         services.audio = speakers.get();
         services.web = browser.get();
+        services.adverts = house.get();
     }
 
     const std::string first = options.scene.empty() && window ? kOpeningScene : options.scene;
@@ -178,7 +210,8 @@ int run(const Options& options, bool developerBuild) {
             return canvas->save(png, why);
         };
     }
-    headless::ScriptRunner runner(engine, log, &devices.adverts, std::cout, std::cerr, hooks);
+    // In the window the house adverts run on their own; only --headless has the scripted ones.
+    headless::ScriptRunner runner(engine, log, window ? nullptr : &devices.adverts, std::cout, std::cerr, hooks);
     int status = 0;
     try {
         status = runner.run(*in);

@@ -10,10 +10,6 @@ namespace keys = core::keys;
 
 namespace {
 
-void show(engine::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 // One field per price tag, costo1..costo36, kept in the panel's table.
 void addPriceTagFields(engine::ClassBuilder<Personalizzazione>& builder) {
     for (int i = 0; i < Personalizzazione::kCartellini; ++i) {

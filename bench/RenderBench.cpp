@@ -1,18 +1,58 @@
 // Drawing one frame of the board at 720x1280 with the software renderer, off screen: the steady frame
-// (every texture already made) and the frame after a tap (a new clue laid out again). Goal and figures
-// are in docs/performance.md, under "Front end".
+// (every texture already made) and the frame after a tap (a new clue laid out again); and the frame at
+// rest, which the window runs without drawing. Each reports the heap allocations it made (the game's
+// and SDL's). Goal and figures are in docs/performance.md, under "Front end".
 #include "support/BenchBoard.hpp"
+#include "platform/sdl/HouseAdvertView.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+// Every heap allocation of the program, counted: C++ new, and SDL's own through its memory functions.
+std::atomic<long> allocations{0};
+
+[[gnu::noinline]] void* acquire(std::size_t n) {
+    ++allocations;
+    return std::malloc(n ? n : 1);
+}
+[[gnu::noinline]] void release(void* p) { std::free(p); }
+
+void* operator new(std::size_t n) {
+    if (void* p = acquire(n)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+
 namespace {
+
+void* countedMalloc(size_t n) { ++allocations; return std::malloc(n); }
+void* countedCalloc(size_t n, size_t size) { ++allocations; return std::calloc(n, size); }
+void* countedRealloc(void* p, size_t n) { ++allocations; return std::realloc(p, n); }
+const bool sdlCounted = SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, std::free) == 0;
+
+// Allocations per iteration, as a counter beside the time.
+class AllocationsPerFrame {
+public:
+    explicit AllocationsPerFrame(benchmark::State& state) : state_(state), start_(allocations.load()) {}
+    ~AllocationsPerFrame() {
+        state_.counters["allocations"] =
+            benchmark::Counter(static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state_;
+    long start_;
+};
 
 // The 15x15 test puzzle with a cell selected and a word typed.
 class Board : public bench::BenchBoard {
@@ -34,6 +74,7 @@ void BM_DrawBoard15x15(benchmark::State& state) {
     requireCanvas(canvas);
     engine::Engine& e = board.engine();
     canvas.draw(*e.scene(), e.sceneGeneration());  // textures made once, as in the first frame
+    AllocationsPerFrame counted(state);
     for (auto _ : state) {
         canvas.draw(*e.scene(), e.sceneGeneration());
         benchmark::DoNotOptimize(canvas.surface()->pixels);
@@ -53,6 +94,7 @@ void BM_DrawBoard15x15AfterATap(benchmark::State& state) {
                                   "Orizzontale: Il contrario di sempre\nVerticale: Lo si beve al mattino, ristretto o lungo"};
     canvas.draw(*e.scene(), e.sceneGeneration());
     int i = 0;
+    AllocationsPerFrame counted(state);
     for (auto _ : state) {
         clue->setText(clues[i++ % 2]);  // a new clue: laid out, shrunk to fit and rendered again
         canvas.draw(*e.scene(), e.sceneGeneration());
@@ -60,6 +102,44 @@ void BM_DrawBoard15x15AfterATap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawBoard15x15AfterATap)->Unit(benchmark::kMillisecond);
+
+// The window's house video over the board, played a sixtieth of a second per frame: a letter and
+// the countdown change now and then, as when a player watches it.
+void BM_DrawHouseVideo(benchmark::State& state) {
+    Board board;
+    headless::MemoryLog log;
+    sdl::OffscreenCanvas canvas(INCROCI_DATA_DIR, &log);
+    requireCanvas(canvas);
+    engine::Engine& e = board.engine();
+    sdl::HouseAdvertView video;
+    video.showVideo(true);
+    float t = 0;
+    for (auto _ : state) {
+        t = t + 1.0f / 60 > 5 ? 0 : t + 1.0f / 60;
+        video.playVideo(t, 5);
+        canvas.draw(*e.scene(), e.sceneGeneration());
+        canvas.renderer().drawOver(video.layer(), canvas.viewport());
+        benchmark::DoNotOptimize(canvas.surface()->pixels);
+    }
+}
+BENCHMARK(BM_DrawHouseVideo)->Unit(benchmark::kMillisecond);
+
+// What the window does on a frame in which nothing changes: the engine frame, and the comparison
+// that finds nothing to draw.
+void BM_FrameAtRest15x15(benchmark::State& state) {
+    if (!sdlCounted) throw std::runtime_error("bench/RenderBench: SDL took its memory functions too early");
+    Board board;
+    engine::Engine& e = board.engine();
+    e.lookChanged();
+    AllocationsPerFrame counted(state);
+    long drawn = 0;
+    for (auto _ : state) {
+        e.frame(1.0 / 60);
+        drawn += e.lookChanged();  // the clock's label, once a second
+    }
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameAtRest15x15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -16,19 +16,15 @@ namespace {
 const engine::Colour kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 const engine::Colour kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-void show(engine::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 
-void setLabel(engine::Object* o, const std::string& text) {
-    if (o) o->setText(text);
-}
 
 // One field per widget of a cell, named by prefix and position, kept in the board's tables.
 void addCellFields(engine::ClassBuilder<Game>& builder) {
     for (int i = 0; i < core::kCells; ++i) {
         const std::string pos = core::positionOf(i);
-        for (auto [prefix, table] : {std::pair{'C', &Game::C}, std::pair{'B', &Game::B}, std::pair{'T', &Game::T}}) {
+        for (const auto& widget : {std::pair{'C', &Game::C}, std::pair{'B', &Game::B}, std::pair{'T', &Game::T}}) {
+            const char prefix = widget.first;
+            const auto table = widget.second;  // a plain variable: clang 14 cannot capture a structured binding
             engine::FieldInfo f;
             f.name = std::string(1, prefix) + pos;
             f.type = engine::FieldType::ObjectRef;
@@ -43,6 +39,20 @@ void addCellFields(engine::ClassBuilder<Game>& builder) {
     }
 }
 
+// A count of seconds kept in double precision, read and set by scenes and scripts as a real number.
+engine::FieldInfo secondsField(const std::string& name, double Game::*member) {
+    engine::FieldInfo f;
+    f.name = name;
+    f.type = engine::FieldType::Float;
+    f.get = [member](const engine::Behaviour& b) -> engine::FieldValue {
+        return static_cast<float>(static_cast<const Game&>(b).*member);
+    };
+    f.set = [member](engine::Behaviour& b, const engine::FieldValue& v) {
+        static_cast<Game&>(b).*member = std::get<float>(v);
+    };
+    return f;
+}
+
 }  // namespace
 
 const engine::ClassInfo& Game::Info() {
@@ -55,7 +65,7 @@ const engine::ClassInfo& Game::Info() {
             .field("orizzontale", &Game::orizzontale)
             .field("bottonePremuto", &Game::bottonePremuto)
             .field("timer", &Game::timer)
-            .field("tempo", &Game::tempo)
+            .field(secondsField("tempo", &Game::tempo))
             .field("secondi", &Game::secondi)
             .field("tempoPrecedente", &Game::tempoPrecedente)
             .field("casellaRossaAttiva", &Game::casellaRossaAttiva)

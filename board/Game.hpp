@@ -74,7 +74,7 @@ public:
     bool orizzontale = true;
     bool bottonePremuto = true;
     int timer = 0;
-    float tempo = 0;
+    double tempo = 0;  // summed frame by frame: a float would lose seconds over an hour of play
     float secondi = 0;
     float tempoPrecedente = 0;
     bool casellaRossaAttiva = false;

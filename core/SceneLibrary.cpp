@@ -73,7 +73,7 @@ std::unique_ptr<engine::Scene> SceneLibrary::load(const std::string& name, engin
     }
     const std::string path = dataDir_ + "/scenes/" + name + ".json";
     if (!fs::exists(path)) return nullptr;
-    return loader_.loadFile(path, name, services);
+    return loader_.loadFileCached(path, name, services);
 }
 
 }  // namespace core

@@ -1,6 +1,8 @@
 #include "economy/Behaviours.hpp"
 
+#include "economy/BannerAdScript.hpp"
 #include "economy/InterruttoreSuono.hpp"
+#include "economy/RewardedAdsButton.hpp"
 #include "economy/Shop.hpp"
 #include "economy/SoundsGame.hpp"
 #include "economy/SuonoComparsa.hpp"
@@ -12,6 +14,8 @@ void registerBehaviours(engine::BehaviourRegistry& r) {
     r.add(SoundsGame::Info());
     r.add(InterruttoreSuono::Info());
     r.add(SuonoComparsa::Info());
+    r.add(RewardedAdsButton::Info());
+    r.add(BannerAdScript::Info());
 }
 
 }  // namespace economy

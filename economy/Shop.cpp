@@ -5,12 +5,6 @@
 
 namespace economy {
 
-namespace {
-void show(engine::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
-
 const engine::ClassInfo& Shop::Info() {
     static const engine::ClassInfo info = engine::ClassBuilder<Shop>()
                                               .field("conferma", &Shop::conferma)

@@ -17,6 +17,8 @@ public:
     virtual void Start() {}
     // Runs on every frame, in scene order.
     virtual void Update() {}
+    // Runs when the behaviour is taken off its object while its scene goes on (Scene::detach).
+    virtual void OnDetach() {}
 
     Object& object() const { return *object_; }
     Scene& scene() const { return *scene_; }

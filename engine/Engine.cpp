@@ -22,7 +22,7 @@ bool Engine::start(const std::string& name, std::string& error) {
     }
 }
 
-void Engine::frame(float dt) {
+void Engine::frame(double dt) {
     services_.frameTime = dt;
     services_.gameTime += dt;
     services_.keyboard.clear();
@@ -36,7 +36,7 @@ void Engine::frame(float dt) {
     scene_->runStarts();
     scene_->runUpdates();
     scene_->runDueWaits();
-    if (services_.adverts) services_.adverts->deliver();
+    if (services_.adverts) services_.adverts->deliver(dt);
     if (!scene_->requestedScene().empty()) {
         std::string next = scene_->requestedScene();
         scene_->clearRequestedScene();

@@ -1,6 +1,7 @@
 // The frame loop: input, Start, Update, timed waits, scene change, store commit, in that order.
 #pragma once
 
+#include "engine/DrawnState.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Services.hpp"
 
@@ -46,12 +47,15 @@ public:
     // Loads the first scene; nothing runs until the first frame. False, with the reason, when it fails.
     bool start(const std::string& name, std::string& error);
     void queue(InputEvent event) { input_.push_back(std::move(event)); }
-    void frame(float dt);
+    void frame(double dt);
 
     Scene* scene() const { return scene_.get(); }
     Services& services() const { return services_; }
     // Changes every time another scene replaces the running one.
     unsigned sceneGeneration() const { return generation_; }
+    // True when what the running scene shows changed since the last call, a new scene included.
+    // Only a front end that draws asks; headless play never pays for the comparison.
+    bool lookChanged() { return scene_ && drawn_.changed(*scene_, generation_); }
 
 private:
     void handle(const InputEvent& e);
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::deque<InputEvent> input_;
     unsigned generation_ = 0;
+    DrawnState drawn_;
 };
 
 // The topmost shown object under a point that catches taps: a button or a blocking image.

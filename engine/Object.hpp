@@ -45,4 +45,13 @@ struct Object {
     void setText(const std::string& t);
 };
 
+// Shows or hides an object a behaviour's field may have left unset.
+inline void show(Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+// Sets the text of an object a behaviour's field may have left unset.
+inline void setLabel(Object* o, const std::string& text) {
+    if (o) o->setText(text);
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Scene.hpp"
 
+#include "engine/Reflection.hpp"
+
 #include <algorithm>
 
 namespace engine {
@@ -8,7 +10,11 @@ Services& Behaviour::services() const { return scene_->services(); }
 
 Scene::Scene(std::string name, Services& services) : name_(std::move(name)), services_(&services) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // The service outlives every scene: nothing of this one may stay registered with it.
+    if (services_->adverts)
+        for (AdvertListener* l : advertListeners_) services_->adverts->removeListener(*l);
+}
 
 Object& Scene::addObject(const std::string& name, Object* parent) {
     auto obj = std::make_unique<Object>();
@@ -34,7 +40,20 @@ Behaviour& Scene::attach(Object& object, std::unique_ptr<Behaviour> behaviour) {
     return *behaviours_.back();
 }
 
+Behaviour* Scene::attach(Object& object, const std::string& className) {
+    const ClassInfo* info = registry_ ? registry_->find(className) : nullptr;
+    if (!info) {
+        log().error("scene " + name_ + ": cannot attach " + className + " to " + object.name +
+                    ": no such behaviour class");
+        return nullptr;
+    }
+    return &attach(object, info->create());
+}
+
 void Scene::detach(Behaviour& behaviour) {
+    if (behaviour.removed_) return;
+    if (auto* l = dynamic_cast<AdvertListener*>(&behaviour)) removeAdvertListener(*l);
+    behaviour.OnDetach();
     behaviour.removed_ = true;
     anyRemoved_ = true;
     auto& list = behaviour.object_->behaviours;
@@ -55,9 +74,39 @@ void Scene::after(float seconds, std::function<void()> fn) {
     waits_.push_back({services_->gameTime + seconds, std::move(fn)});
 }
 
+namespace {
+// Hears the end of the next video, once, then lets its scene drop it.
+struct OneShotAdvert : AdvertListener {
+    std::function<void(AdResult)> done;
+    std::function<void(OneShotAdvert&)> over;
+    void onAdvertFinished(const std::string&, AdResult result) override {
+        auto fn = std::move(done);
+        over(*this);
+        if (fn) fn(result);
+    }
+};
+}  // namespace
+
 void Scene::showAdvert(const std::string& placement, std::function<void(AdResult)> done) {
     if (!services_->adverts) return;
-    services_->adverts->show(placement, whileAlive(std::move(done)));
+    auto one = std::make_unique<OneShotAdvert>();
+    one->done = std::move(done);
+    one->over = [this](OneShotAdvert& self) { removeAdvertListener(self); };
+    addAdvertListener(*one);
+    oneShots_.push_back(std::move(one));
+    services_->adverts->show(placement);
+}
+
+void Scene::addAdvertListener(AdvertListener& l) {
+    if (!services_->adverts) return;
+    services_->adverts->addListener(l);
+    if (std::find(advertListeners_.begin(), advertListeners_.end(), &l) == advertListeners_.end())
+        advertListeners_.push_back(&l);
+}
+
+void Scene::removeAdvertListener(AdvertListener& l) {
+    if (services_->adverts) services_->adverts->removeListener(l);
+    std::erase(advertListeners_, &l);
 }
 
 void Scene::runStarts() {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class BehaviourRegistry;
+
 class Scene {
 public:
     Scene(std::string name, Services& services);
@@ -24,7 +26,7 @@ public:
     Services& services() const { return *services_; }
     Store& store() const { return *services_->store; }
     Log& log() const { return *services_->log; }
-    float frameTime() const { return services_->frameTime; }
+    double frameTime() const { return services_->frameTime; }
 
     // Objects in tree order (parents before children, siblings in file order).
     Object& addObject(const std::string& name, Object* parent);
@@ -32,6 +34,10 @@ public:
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
 
     Behaviour& attach(Object& object, std::unique_ptr<Behaviour> behaviour);
+    // Attaches a new behaviour of a class the scene's loader knows, with its fields at their defaults;
+    // null, with a log line, when the class is unknown. It starts before the next Update.
+    Behaviour* attach(Object& object, const std::string& className);
+    void setRegistry(const BehaviourRegistry* registry) { registry_ = registry; }
     // Taken out at the end of the current frame step, so running loops stay valid.
     void detach(Behaviour& behaviour);
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
@@ -54,6 +60,10 @@ public:
 
     // Shows a video advert; done runs in a later frame of this scene, and never once the scene is gone.
     void showAdvert(const std::string& placement, std::function<void(AdResult)> done);
+    // Registers a listener with the advertising service for as long as this scene runs: it is taken
+    // off when the scene goes, and a behaviour that is a listener when it is detached.
+    void addAdvertListener(AdvertListener& listener);
+    void removeAdvertListener(AdvertListener& listener);
     // Wraps a callback that some service runs later, so that it is dropped once this scene is gone.
     template <class... A>
     std::function<void(A...)> whileAlive(std::function<void(A...)> fn) const {
@@ -89,6 +99,9 @@ private:
     std::vector<Wait> waits_;
     std::string requestedScene_;
     bool anyRemoved_ = false;
+    const BehaviourRegistry* registry_ = nullptr;
+    std::vector<AdvertListener*> advertListeners_;
+    std::vector<std::unique_ptr<AdvertListener>> oneShots_;  // the listeners of showAdvert
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the scene
 };
 

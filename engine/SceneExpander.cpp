@@ -14,6 +14,10 @@ namespace {
 
 // A prefab inside a prefab inside a prefab... stops here, so a prefab that instances itself fails.
 constexpr int kMaxPrefabDepth = 12;
+// No screen of the game comes near this many objects; a file that asks for more is a mistake.
+constexpr size_t kMaxObjects = 20000;
+// Objects inside objects this deep are no screen either (and would exhaust the stack).
+constexpr int kMaxNesting = 64;
 
 const std::set<std::string> kObjectKeys = {"name",   "rect",  "size",   "anchor",     "offset", "style",
                                            "colour", "active", "image", "label",      "button", "field",
@@ -145,6 +149,7 @@ std::vector<json> parameterSets(const Where& w, const json& inst) {
         for (const json& loop : loops) {
             std::string var;
             const std::vector<json> values = loopValues(w, loop, var);
+            if (sets.size() * values.size() > kMaxObjects) w.fail("for", "the loops make too many instances");
             std::vector<json> next;
             for (const json& s : sets)
                 for (const json& v : values) {
@@ -196,6 +201,8 @@ json rectJson(const Rect& r) { return json::array({r.x, r.y, r.w, r.h}); }
 struct Expansion {
     SceneExpander& ex;
     const std::string& file;
+    size_t made = 0;  // objects expanded so far
+    int nesting = 0;  // how deep inside other objects the one being built is
 
     // A concrete object: its document after prefab expansion, where it came from, and how deep.
     struct Concrete {
@@ -264,6 +271,7 @@ struct Expansion {
     json build(const Concrete& c, const Rect& place) {
         const json& o = c.doc;
         Where w{file, c.origin, o.value("name", std::string())};
+        if (++made > kMaxObjects) w.fail("", "the scene has more than " + std::to_string(kMaxObjects) + " objects");
         for (auto it = o.begin(); it != o.end(); ++it)
             if (!kObjectKeys.count(it.key())) w.fail(it.key(), "unknown key");
         json out = json::object();
@@ -305,8 +313,10 @@ struct Expansion {
         }
         if (o.contains("children")) {
             if (!o["children"].is_array()) w.fail("children", "expected a list of objects");
+            if (++nesting > kMaxNesting) w.fail("children", "objects nest more than " + std::to_string(kMaxNesting) + " deep");
             out["children"] = children(o["children"], place, o.contains("layout") ? &o["layout"] : nullptr, w,
                                        c.origin, c.depth);
+            --nesting;
         } else if (o.contains("layout")) {
             w.fail("layout", "a layout arranges children, and there are none");
         }

@@ -166,6 +166,7 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
                                           Services& services) const {
 
     auto scene = std::make_unique<Scene>(sceneName, services);
+    scene->setRegistry(&registry_);  // behaviours attached at run time come from the same classes
     std::vector<PendingBehaviour> behaviours;
     std::vector<PendingBinding> bindings;
 
@@ -182,6 +183,9 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
                    "comment", "$origin"},
                   "");
         if (scene->find(c.object)) c.fail("name", "the name is used twice in the scene");
+        int depth = 0;  // objects nested this deep are no screen, and would exhaust the stack
+        for (const Object* p = parent; p; p = p->parent)
+            if (++depth > 64) c.fail("children", "objects nest more than 64 deep");
         Object& obj = scene->addObject(c.object, parent);
         if (o.contains("rect")) {
             const json& r = o["rect"];
@@ -378,9 +382,10 @@ std::unique_ptr<Scene> SceneLoader::loadFileCached(const std::string& path, cons
             Context top{path, "", ""};
             if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
             checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
-            if (!doc.contains("version") || doc["version"] != kSceneFormatVersion)
-                top.fail("version", "this scene is read as format version 2");
-            json expanded = SceneExpander(scenesDir_).expand(doc, path);
+            if (!doc.contains("version") || (doc["version"] != 1 && doc["version"] != kSceneFormatVersion))
+                top.fail("version", "unsupported format version");
+            if (!doc.contains("objects") || !doc["objects"].is_array()) top.fail("objects", "expected a list of objects");
+            json expanded = doc["version"] == 1 ? doc["objects"] : SceneExpander(scenesDir_).expand(doc, path);
             if (ec) return build(expanded, path, sceneName, services);
             it = cache_.insert_or_assign(path, Cached{stamp, std::move(expanded)}).first;
         }

@@ -32,8 +32,8 @@ public:
     std::unique_ptr<Scene> load(const nlohmann::json& doc, const std::string& file, const std::string& sceneName,
                                 Services& services) const;
     std::unique_ptr<Scene> loadFile(const std::string& path, const std::string& sceneName, Services& services) const;
-    // The same, for a version-2 file read again and again (the board template): expanded once,
-    // read again only when the file changes.
+    // The same, for a file read again and again (the board template, the menu): read and expanded
+    // once, and again only when the file changes.
     std::unique_ptr<Scene> loadFileCached(const std::string& path, const std::string& sceneName,
                                           Services& services) const;
 

@@ -1,6 +1,7 @@
 // The services a scene gives its behaviours: store, audio, adverts, web, log, random, keyboard, frame time.
 #pragma once
 
+#include "engine/Adverts.hpp"
 #include "engine/Store.hpp"
 
 #include <functional>
@@ -17,21 +18,6 @@ public:
     // Starts clip from the beginning on the channel, replacing whatever it was playing.
     virtual void play(AudioChannel channel, const std::string& clip, bool loop) = 0;
     virtual void stop(AudioChannel channel) = 0;
-};
-
-enum class AdResult { Finished, Skipped, Failed };
-
-class Adverts {
-public:
-    virtual ~Adverts() = default;
-    virtual bool isReady(const std::string& placement) const = 0;
-    // The callback runs later, in the frame loop, with how the video ended. Behaviours ask through
-    // Scene::showAdvert, so that a callback never outlives the scene that asked for it.
-    virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
-    virtual void showBanner(const std::string& placement) = 0;
-    virtual void hideBanner() = 0;
-    // Runs the callbacks of videos that ended since the last frame; called by the frame loop.
-    virtual void deliver() {}
 };
 
 class WebOpener {
@@ -78,9 +64,10 @@ struct Services {
     Log* log = nullptr;
     Random* random = nullptr;
     Keyboard keyboard;
-    float frameTime = 0;        // duration of the current frame, in seconds
+    double frameTime = 0;       // duration of the current frame, in seconds
     double gameTime = 0;        // seconds of game time since start
     bool developerBuild = false;  // fixed when the executable is built
+    std::string advertGameId;     // the advertising service's game identifier, a setting of the front end
 };
 
 }  // namespace engine

@@ -11,16 +11,6 @@ namespace keys = core::keys;
 
 namespace {
 
-void show(engine::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setLabel(engine::Object* o, const std::string& text) {
-    if (o) o->setText(text);
-}
-
-const std::string kPlacementVideo = "rewardedVideo";
-const int kVideoReward = 2;
 const int kReviewReward = 5;
 
 bool isReviewMilestone(int completed) {
@@ -468,32 +458,21 @@ void Menu::ApriUrl(const std::string& url) {
 }
 
 // --- Rewarded video --------------------------------------------------------------------------
-// Until the advert components exist, the menu drives the advertising service itself: the button
-// can be tapped when a video is ready, and a video watched to the end pays 2 stars.
+// The video component is attached by class name: the menu never needs to know the economy's code.
 
 void Menu::CreateAdsButtonS() {
-    if (!AdsButton || !AdsButton->button) return;
-    engine::Adverts* ads = services().adverts;
-    AdsButton->button->tappable = ads && ads->isReady(kPlacementVideo);
+    if (AdsButton && !AdsButton->behaviour("RewardedAdsButton")) scene().attach(*AdsButton, "RewardedAdsButton");
 }
 
 void Menu::DestroyAdsButtonS() {
-    if (AdsButton && AdsButton->button) AdsButton->button->tappable = false;
+    if (!AdsButton) return;
+    if (engine::Behaviour* video = AdsButton->behaviour("RewardedAdsButton")) scene().detach(*video);
 }
 
 void Menu::ShowAdsVideo() {
-    if (!services().adverts || !AdsButton || !AdsButton->button || !AdsButton->button->tappable) return;
-    // The scene drops the callback if it is gone by the time the service reports.
-    engine::Store* store = services().store;
-    engine::Log* log = services().log;
-    scene().showAdvert(kPlacementVideo, [store, log](engine::AdResult result) {
-        if (result == engine::AdResult::Failed) {
-            if (log) log->warning("The ad did not finish due to an error.");
-        } else if (result == engine::AdResult::Finished && store &&
-                   store->getText(keys::dimensioneGriglia) != keys::modeAvventura) {
-            store->setInt(keys::stelle, store->getInt(keys::stelle) + kVideoReward);
-        }
-    });
+    if (!AdsButton) return;
+    if (engine::Behaviour* video = AdsButton->behaviour("RewardedAdsButton"))
+        scene().call(*video, "ShowRewardedVideo", engine::Argument::none());
 }
 
 }  // namespace menu

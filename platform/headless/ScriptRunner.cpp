@@ -231,12 +231,30 @@ void ScriptRunner::execute(const std::string& line) {
         return;
     }
     if (cmd == "ad") {
-        if (!adverts_) error("this run has no scripted adverts");
+        if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
+        const std::string what = word(rest);
+        if (what == "delay") {
+            float seconds = 0;
+            if (!parseFloat(rest, seconds)) error("ad delay needs a number of seconds");
+            adverts_->setInitialiseDelay(seconds);
+            return;
+        }
+        if (what == "ready") {
+            if (rest.empty()) error("ad ready needs a placement");
+            adverts_->reportReady(rest);
+            return;
+        }
+        if (what == "autoready") {
+            if (rest != "on" && rest != "off") error("ad autoready takes on or off");
+            adverts_->reportReadyOnStart = rest == "on";
+            return;
+        }
+        if (what != "finished" && what != "skipped" && what != "failed")
+            error("ad takes finished, skipped, failed, delay SECONDS, ready PLACEMENT or autoready on|off");
         if (!adverts_->videoOpen()) error("no video is being shown");
-        if (rest == "finished") adverts_->report(engine::AdResult::Finished);
-        else if (rest == "skipped") adverts_->report(engine::AdResult::Skipped);
-        else if (rest == "failed") adverts_->report(engine::AdResult::Failed);
-        else error("ad takes finished, skipped or failed");
+        if (what == "finished") adverts_->report(engine::AdResult::Finished);
+        else if (what == "skipped") adverts_->report(engine::AdResult::Skipped);
+        else adverts_->report(engine::AdResult::Failed);
         return;
     }
     if (cmd == "set") {
@@ -298,6 +316,11 @@ std::string ScriptRunner::query(const std::string& command) {
         return flag(store.has(rest));
     }
     if (cmd == "scene") return scene().name();
+    if (cmd == "banner") {
+        if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
+        if (!adverts_->bannerShown()) return "hidden";
+        return adverts_->bannerPlacement() + " " + std::to_string(adverts_->bannerPosition());
+    }
     if (cmd == "log") {
         std::string out;
         for (const auto& l : log_.takeNew()) out += (out.empty() ? "" : "\n") + std::string("log: ") + l;

@@ -1,9 +1,10 @@
-// Adverts without a network: a video stays open until the script says how it ended.
+// Adverts without a network: the script says how long the service takes to start, which placements
+// report ready, and how each video ends. Every call the game makes is written in a journal.
 #pragma once
 
-#include "engine/Services.hpp"
+#include "engine/Adverts.hpp"
 
-#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,36 +12,53 @@ namespace headless {
 
 class ScriptedAdverts : public engine::Adverts {
 public:
-    bool isReady(const std::string&) const override { return ready; }
-    void show(const std::string& placement, std::function<void(engine::AdResult)> done) override {
-        shown.push_back(placement);
-        pending_ = std::move(done);
-    }
-    void showBanner(const std::string& placement) override { banner = placement; }
-    void hideBanner() override { banner.clear(); }
-    void deliver() override {
-        if (!ended_ || !pending_) return;
-        auto done = std::move(pending_);
-        pending_ = nullptr;
-        ended_ = false;
-        done(result_);
-    }
+    void initialise(const std::string& gameId, bool testMode) override;
+    bool isInitialised() const override { return initialised_; }
+    bool isReady(const std::string& placement) const override;
+    void show(const std::string& placement) override;
+    void addListener(engine::AdvertListener& l) override { callbacks_.add(l); }
+    void removeListener(engine::AdvertListener& l) override { callbacks_.remove(l); }
+    void setBannerPosition(int code) override;
+    void showBanner(const std::string& placement) override;
+    void hideBanner(bool destroy) override;
+    void deliver(float frameTime) override;
 
-    bool videoOpen() const { return static_cast<bool>(pending_); }
-    // The video being shown ends; its callback runs in the next frame.
-    void report(engine::AdResult r) {
-        result_ = r;
-        ended_ = true;
-    }
+    // The script's controls. The service is running from the start, with a "rewardedVideo" ready.
+    // This stops it: from now on it starts seconds of game time after the next initialise (0: at
+    // once), and until then it is not initialised and nothing is ready.
+    void setInitialiseDelay(float seconds);
+    // Once running, the service has a "rewardedVideo" ready and reports it, unless this is off.
+    bool reportReadyOnStart = true;
+    // The placement can be shown from now on, and the ready callback says so in the next delivery.
+    void reportReady(const std::string& placement);
+    // The video being shown ends; its callback runs in the next delivery.
+    void report(engine::AdResult r);
 
-    bool ready = true;
-    std::vector<std::string> shown;
-    std::string banner;
+    bool videoOpen() const { return !playing_.empty(); }
+    bool bannerShown() const { return bannerShown_; }
+    const std::string& bannerPlacement() const { return bannerPlacement_; }
+    int bannerPosition() const { return bannerPosition_; }
+    size_t listeners() const { return callbacks_.listeners(); }
+    bool listening(const engine::AdvertListener& l) const { return callbacks_.has(l); }
+
+    // "initialise ID test", "show rewardedVideo", "position 4", "banner adBanner", "hide keep"...
+    std::vector<std::string> journal;
+    std::vector<std::string> shown;  // the placements asked to show, in order
 
 private:
-    std::function<void(engine::AdResult)> pending_;
-    engine::AdResult result_ = engine::AdResult::Failed;
-    bool ended_ = false;
+    void start();
+
+    engine::AdvertCallbacks callbacks_;
+    float delay_ = 0;
+    bool asked_ = false;       // initialise was called since the delay was set
+    float waited_ = 0;
+    bool initialised_ = true;
+    bool announce_ = true;     // the ready report of a service that has just started is due
+    std::set<std::string> ready_;
+    std::string playing_;
+    std::string bannerPlacement_;
+    int bannerPosition_ = engine::kBannerBottomCentre;
+    bool bannerShown_ = false;
 };
 
 }  // namespace headless

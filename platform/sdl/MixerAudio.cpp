@@ -1,10 +1,13 @@
 #include "platform/sdl/MixerAudio.hpp"
 
-#include "platform/sdl/QuietStandardError.hpp"
 
 #include <SDL.h>
 
 #include <filesystem>
+
+#if defined(__unix__)
+#include <dlfcn.h>
+#endif
 
 namespace sdl {
 
@@ -12,9 +15,28 @@ namespace {
 
 constexpr int kEffectsChannel = 0;  // the only mixing channel: a new effect cuts the one before
 
+// ALSA prints its own lines about a missing sound card on standard error, saying again what our
+// one log line says. Its error handler is the library's own, so it is silenced there, without
+// closing standard error for the rest of the game while the device is looked for on another thread.
+extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+#if defined(__unix__)
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);  // kept open: SDL loads the same one
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set) set(&quietAlsa);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 // Opens the sound device; false with the reason when there is none.
 bool openDevice(std::string& why) {
-    QuietStandardError quiet;
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return false;
@@ -35,6 +57,19 @@ bool openDevice(std::string& why) {
 MixerAudio::MixerAudio(std::string audioDir, engine::Log* log) : dir_(std::move(audioDir)), log_(log) {}
 
 bool MixerAudio::open() {
+    settle();
+    std::lock_guard<std::mutex> lock(mutex_);
+    return openLocked();
+}
+
+void MixerAudio::sayUnsaidLocked() {
+    if (unsaid_.empty()) return;
+    if (log_) log_->line("platform/sdl/MixerAudio.cpp: no sound device (" + unsaid_ + "); the game plays silent");
+    unsaid_.clear();
+}
+
+bool MixerAudio::openLocked() {
+    sayUnsaidLocked();
     if (tried_) return open_;
     tried_ = true;
     std::string why;
@@ -44,7 +79,37 @@ bool MixerAudio::open() {
     return open_;
 }
 
+void MixerAudio::openInBackground() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (tried_ || opening_) return;
+    opening_ = true;
+    // On a machine without a sound card the search takes about a tenth of a second: not on the frame thread.
+    opener_ = std::thread([this] {
+        std::string why;
+        const bool ok = openDevice(why);
+        std::lock_guard<std::mutex> lock(mutex_);
+        tried_ = true;
+        open_ = ok;
+        opening_ = false;
+        unsaid_ = ok ? "" : why;  // the log belongs to the frame thread: said at the next call from there
+        if (ok && !pendingMusic_.empty()) playLocked(engine::AudioChannel::Music, pendingMusic_, pendingLoop_);
+        pendingMusic_.clear();
+    });
+}
+
+void MixerAudio::settle() {
+    if (opener_.joinable()) opener_.join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    sayUnsaidLocked();
+}
+
+bool MixerAudio::hasDevice() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return open_;
+}
+
 MixerAudio::~MixerAudio() {
+    if (opener_.joinable()) opener_.join();
     if (!open_) return;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
@@ -89,7 +154,19 @@ Mix_Chunk* MixerAudio::effect(const std::string& clip) {
 }
 
 void MixerAudio::play(engine::AudioChannel channel, const std::string& clip, bool loop) {
-    if (!open() || clip.empty()) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) {
+        if (channel == engine::AudioChannel::Music) {
+            pendingMusic_ = clip;
+            pendingLoop_ = loop;
+        }
+        return;
+    }
+    playLocked(channel, clip, loop);
+}
+
+void MixerAudio::playLocked(engine::AudioChannel channel, const std::string& clip, bool loop) {
+    if (!openLocked() || clip.empty()) return;
     if (channel == engine::AudioChannel::Music) {
         if (Mix_Music* m = music(clip)) Mix_PlayMusic(m, loop ? -1 : 1);
     } else if (Mix_Chunk* c = effect(clip)) {
@@ -98,7 +175,12 @@ void MixerAudio::play(engine::AudioChannel channel, const std::string& clip, boo
 }
 
 void MixerAudio::stop(engine::AudioChannel channel) {
-    if (!open()) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (opening_) {
+        if (channel == engine::AudioChannel::Music) pendingMusic_.clear();
+        return;
+    }
+    if (!openLocked()) return;
     if (channel == engine::AudioChannel::Music) Mix_HaltMusic();
     else Mix_HaltChannel(kEffectsChannel);
 }

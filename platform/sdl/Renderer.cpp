@@ -60,6 +60,14 @@ void Renderer::draw(const engine::Scene& scene, unsigned generation, const Viewp
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void Renderer::drawOver(const engine::Scene& layer, const Viewport& v, const DrawState& state) {
+    const SDL_Rect area = sdlRect(v.sceneArea());
+    SDL_RenderSetClipRect(renderer_, &area);
+    for (const auto& o : layer.objects())
+        if (o->shown()) drawObject(*o, v, state);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void Renderer::drawObject(const engine::Object& o, const Viewport& v, const DrawState& state) {
     const PixelRect r = v.toPixels(o.rect);
     if (r.empty() || r.x1 <= 0 || r.y1 <= 0 || r.x0 >= v.width || r.y0 >= v.height) return;

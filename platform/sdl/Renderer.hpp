@@ -30,6 +30,8 @@ public:
 
     // generation: the engine's scene generation; a new scene drops the textures of the old one.
     void draw(const engine::Scene& scene, unsigned generation, const Viewport& viewport, const DrawState& state = {});
+    // Draws the shown objects of another tree over what draw() left (the advertising service's screens).
+    void drawOver(const engine::Scene& layer, const Viewport& viewport, const DrawState& state = {});
 
     // How many label textures were made so far: a label's texture is made again only when its
     // text, size or rectangle changes (colour and fading are applied when drawing).

@@ -1,22 +1,54 @@
 #include "platform/sdl/Window.hpp"
 
+#include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/QuietStandardError.hpp"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <chrono>
+#include <cstdio>
 #include <utility>
 
 namespace sdl {
 
 namespace {
-constexpr float kLongestFrame = 0.1f;    // a stall (a drag of the window, a breakpoint) is not game time
-constexpr Uint32 kFallbackFrameMs = 16;  // pacing when the display gives no vsync
+constexpr double kLongestFrame = 0.1;    // a stall (a drag of the window, a breakpoint) is not game time
+constexpr double kFramePeriod = 1.0 / 60;  // frames that draw nothing, or a display without vsync
+// After a present with vsync the display sets the pace; this floor only keeps a display that claims
+// vsync but does not wait (a virtual X server) from spinning, and stays under a 60 Hz vsync period.
+constexpr double kShortestVsyncFrame = 0.012;
+constexpr double kFrameLogSeconds = 2.0;
+
+long long wallClockNanoseconds() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A software GL driver (Mesa's llvmpipe) frees and takes again about a megabyte on every present;
+// with glibc's defaults each of those moves the heap's end (a brk call or two per draw call). Kept
+// in the heap, the same memory serves the next frame.
+void keepDriverBuffers() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
+
+bool sameInput(const DrawState& a, const DrawState& b) {
+    return a.pressed == b.pressed && a.focused == b.focused && a.caretOn == b.caretOn;
+}
 }  // namespace
 
 Window::Window(engine::Engine& engine, engine::Log& log)
-    : engine_(engine), log_(log), input_([this](engine::InputEvent e) { engine_.queue(std::move(e)); }) {}
+    : engine_(engine), log_(log), input_([this](engine::InputEvent e) { engine_.queue(std::move(e)); }),
+      advertInput_([this](engine::InputEvent e) {
+          if (adverts_ && e.kind == engine::InputEvent::Kind::Tap) adverts_->press(e.object);
+      }) {}
 
 Window::~Window() {
     renderer_.reset();
@@ -28,6 +60,7 @@ Window::~Window() {
 }
 
 bool Window::open(const WindowOptions& options, std::string& error) {
+    keepDriverBuffers();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // kept, and told apart by SDL_TOUCH_MOUSEID
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     int started = 0;
@@ -78,6 +111,7 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.dataDir, &log_);
     afterFirstFrame_ = options.afterFirstFrame;
+    frameLog_ = options.frameLog;
     SDL_StopTextInput();  // letters are moves on the board; text input starts when a field is focused
     return true;
 }
@@ -115,22 +149,37 @@ void Window::pumpEvents() {
                 } else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
                            e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     hidden_ = false;
+                    stale_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    stale_ = true;
                 }
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                stale_ = true;
+                break;
             default:
-                if (engine::Scene* scene = engine_.scene()) input_.handle(e, *scene, v, sx, sy);
+                // A video covers the whole screen: nothing reaches the game beneath it.
+                if (adverts_ && adverts_->videoOpen()) advertInput_.handle(e, adverts_->layer(), v, sx, sy);
+                else if (engine::Scene* scene = engine_.scene()) input_.handle(e, *scene, v, sx, sy);
                 break;
         }
     }
 }
 
-void Window::draw() {
-    engine::Scene* scene = engine_.scene();
-    if (!scene) return;
+DrawState Window::drawState() const {
+    DrawState state = input_.drawState(*engine_.scene());
+    // The caret blinks twice a second; without a focused field there is nothing to blink.
+    state.caretOn = !state.focused || static_cast<long>(caretClock_ * 2) % 2 == 0;
+    return state;
+}
+
+void Window::draw(const DrawState& state) {
     const Viewport v = viewport();
-    DrawState state = input_.drawState(*scene);
-    state.caretOn = static_cast<long>(caretClock_ * 2) % 2 == 0;
-    renderer_->draw(*scene, engine_.sceneGeneration(), v, state);
+    renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+    if (adverts_)
+        renderer_->drawOver(adverts_->layer(), v,
+                            adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
     // The system keyboard and the input method follow the focused field.
     const bool wantText = state.focused != nullptr;
     if (wantText != textInput_) {
@@ -146,16 +195,51 @@ void Window::draw() {
     }
 }
 
-bool Window::step(float dt) {
+bool Window::present() {
+    if (!engine_.scene()) return false;
+    bool changed = engine_.lookChanged();  // asked every frame, so it compares with the last frame
+    // The house adverts draw over the scene: a countdown or a banner coming and going is a change too.
+    if (adverts_ && advertLook_.changed(adverts_->layer(), 1)) changed = true;
+    const DrawState state = drawState();
+    if (!changed && !stale_ && sameInput(state, shown_)) return false;
+    draw(state);
+    SDL_RenderPresent(sdlRenderer_);
+    shown_ = state;
+    stale_ = false;
+    return true;
+}
+
+bool Window::step(double dt) {
     pumpEvents();
     if (closed_) return false;
     engine_.frame(dt);
     caretClock_ += dt;
     if (engine::Scene* scene = engine_.scene()) input_.sync(*scene, engine_.sceneGeneration());
-    draw();
-    SDL_RenderPresent(sdlRenderer_);
-    if (afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
+    presented_ = present();
+    if (presented_ && afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
     return true;
+}
+
+void Window::rest(double seconds) {
+    // An event ends the rest at once: a tap is answered in the next frame, not at the next tick.
+    const int ms = static_cast<int>(seconds * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Window::logFrame(Uint64 start) {
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    frameStarts_.push_back(start);
+    if ((start - frameStarts_.front()) / ticks < kFrameLogSeconds) return;
+    if (FILE* f = std::fopen(frameLog_.c_str(), "w")) {
+        for (size_t i = 1; i < frameStarts_.size(); ++i)
+            std::fprintf(f, "%.3f\n", (frameStarts_[i] - frameStarts_[i - 1]) * 1000 / ticks);
+        std::fclose(f);
+    } else {
+        log_.line("platform/sdl/Window.cpp: cannot write the frame log " + frameLog_);
+    }
+    frameLog_.clear();
+    saveState();
+    closed_ = true;
 }
 
 void Window::run(bool firstFrameOnly) {
@@ -170,20 +254,24 @@ void Window::run(bool firstFrameOnly) {
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = std::clamp(static_cast<float>((now - last) / ticks), 0.0f, kLongestFrame);
+        // Real time, also across a rest: the board's clock keeps the time of the wall.
+        const double dt = std::clamp((now - last) / ticks, 0.0, kLongestFrame);
         last = now;
         if (firstFrameOnly) {
-            // Timing the start-up: what may wait for the first frame is not part of it.
+            // Timing the start-up: what may wait for the first frame is not part of it. The moment of
+            // the present goes to standard output, for scripts/bench-startup.sh.
             afterFirstFrame_ = nullptr;
             step(dt);
+            std::printf("first frame presented at %lld ns\n", wallClockNanoseconds());
+            std::fflush(stdout);
             saveState();
             break;
         }
         if (!step(dt)) break;
-        if (!vsync_) {
-            const Uint32 spent = static_cast<Uint32>((SDL_GetPerformanceCounter() - now) * 1000 / ticks);
-            if (spent < kFallbackFrameMs) SDL_Delay(kFallbackFrameMs - spent);
-        }
+        if (!frameLog_.empty()) logFrame(now);
+        const double spent = (SDL_GetPerformanceCounter() - now) / ticks;
+        const double period = (presented_ && vsync_) ? kShortestVsyncFrame : kFramePeriod;
+        if (spent < period) rest(period - spent);
     }
 }
 
@@ -192,7 +280,7 @@ bool Window::shot(const std::string& file, std::string& error) {
         error = "no scene is running";
         return false;
     }
-    draw();
+    draw(drawState());
     const Viewport v = viewport();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, v.width, v.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {

@@ -1,6 +1,8 @@
-// The game in a window: events in, one engine frame, the scene drawn letterboxed, presented with vsync.
+// The game in a window: events in, one engine frame, and the scene drawn letterboxed and presented
+// only when something it shows changed; otherwise the loop rests until the next event or frame.
 #pragma once
 
+#include "engine/DrawnState.hpp"
 #include "engine/Engine.hpp"
 #include "platform/sdl/Input.hpp"
 #include "platform/sdl/Renderer.hpp"
@@ -10,8 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sdl {
+
+class HouseAdverts;
 
 struct WindowOptions {
     std::string title = "Incroci";
@@ -20,6 +25,9 @@ struct WindowOptions {
     std::string dataDir;            // pictures are files under it
     // Runs once the first frame is on screen: slow set-up (the sound device) that can wait for it.
     std::function<void()> afterFirstFrame;
+    // When set, the length of every frame of the first two seconds is written to this file (one a
+    // line, in milliseconds), and the window then closes itself: the start-up script reads it.
+    std::string frameLog;
 };
 
 class Window {
@@ -32,21 +40,30 @@ public:
     // False, with the reason, when there is no display to open a window on.
     bool open(const WindowOptions& options, std::string& error);
 
-    // One displayed frame: pending events, one engine frame of dt seconds, drawing, present.
-    // False once the player has closed the window (the store is checkpointed by then).
-    bool step(float dt);
-    // Frames at the display's pace, each with its real duration, until the window is closed.
+    // One frame: pending events, one engine frame of dt seconds, then drawing and present when the
+    // picture changed (or the window was exposed or resized). False once the player has closed the
+    // window (the store is checkpointed by then).
+    bool step(double dt);
+    // Frames at the display's pace, each with its real duration, until the window is closed. A frame
+    // that changes nothing on screen is not drawn, and the loop sleeps until the next one is due.
     // firstFrameOnly: stop right after the first presented frame (for timing the start-up).
     void run(bool firstFrameOnly = false);
     // Saves a PNG of what the window shows.
     bool shot(const std::string& file, std::string& error);
 
     bool closed() const { return closed_; }
+    // The advertising service whose video and banner the window draws over the scene.
+    void setAdverts(HouseAdverts* adverts) { adverts_ = adverts; }
 
 private:
     void pumpEvents();
     void saveState();
-    void draw();
+    DrawState drawState() const;
+    void draw(const DrawState& state);
+    // Draws and presents when the picture differs from the one on screen; true when it did.
+    bool present();
+    void rest(double seconds);
+    void logFrame(Uint64 start);
     Viewport viewport() const;
 
     engine::Engine& engine_;
@@ -55,12 +72,20 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     InputRouter input_;
+    HouseAdverts* adverts_ = nullptr;
+    engine::DrawnState advertLook_;  // what the house adverts showed at the last present
+    InputRouter advertInput_;  // taps while a video covers the screen
     bool vsync_ = false;
     bool closed_ = false;
     bool hidden_ = false;
     bool textInput_ = false;
     std::function<void()> afterFirstFrame_;
     double caretClock_ = 0;
+    bool stale_ = true;  // exposed, resized, or never drawn: draw the next frame whatever changed
+    bool presented_ = false;  // the last step presented
+    DrawState shown_;         // the input's part of the picture on screen
+    std::string frameLog_;
+    std::vector<Uint64> frameStarts_;
 };
 
 }  // namespace sdl

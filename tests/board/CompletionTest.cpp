@@ -120,6 +120,14 @@ TEST_F(BoardTest, TheClockCountsOnAcrossVisits) {
     EXPECT_EQ(board::clockText(600), "10:0");
 }
 
+TEST_F(BoardTest, AnHourOfFramesReadsAnHour) {
+    open15();
+    game.frames(216000);  // 1/60 s each
+    EXPECT_EQ(store().getInt("tempo2classica15x15"), 3600);
+    EXPECT_EQ(game.object("secondiText").text(), "60:0");
+    EXPECT_EQ(board().secondi, 3600.0f);
+}
+
 TEST_F(BoardTest, TheShopPausesTheClockButNotTheBonusCount) {
     open5();
     game.frames(30);

@@ -138,6 +138,8 @@ TEST_F(CompositionTest, MistakesNameTheFileThePrefabTheInstanceTheObjectAndTheFi
              {"name": "x", "button": {"bindings": [{"class": "Probe", "op": "Conta", "int": 1}]}}])",
          "object 'x'|target|2 objects carry Probe"},
         {"a name of the wrong kind", R"([{"name": 7}])", "Prova.json"},
+        {"loops without end", R"([{"prefab": "chiave", "for": [{"var": "lettera", "in": "AB"}, {"var": "n", "from": 1, "to": 10000},
+           {"var": "colore", "from": 1, "to": 10000}]}])", "too many instances"},
     };
     for (const Case& c : cases) {
         try {
@@ -155,6 +157,17 @@ TEST_F(CompositionTest, MistakesNameTheFileThePrefabTheInstanceTheObjectAndTheFi
         } catch (const std::exception& e) {
             ADD_FAILURE() << c.what << ": not a LoadError: " << e.what();
         }
+    }
+}
+
+TEST_F(CompositionTest, ObjectsNestedTooDeepAreALoadErrorNotACrash) {
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += R"({"name": "o)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < 5000; ++i) deep += "]}";
+    for (const char* version : {"1", "2"}) {
+        const std::string doc = std::string(R"({"version": )") + version + R"(, "objects": [)" + deep + "]}";
+        EXPECT_THROW(engine::SceneLoader(registry, SCENES).load(nlohmann::json::parse(doc), "Prova.json", "Prova", services),
+                     engine::LoadError) << version;
     }
 }
 

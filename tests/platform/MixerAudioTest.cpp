@@ -49,6 +49,31 @@ TEST(MixerAudioTest, TheGamesClipsAllPlayOnTheirChannels) {
     EXPECT_TRUE(log.lines.empty()) << log.lines[0];
 }
 
+TEST(MixerAudioTest, MusicAskedForWhileTheDeviceIsLookedForStartsOnceItIsOpen) {
+    AudioDriver driver("dummy");
+    headless::MemoryLog log;
+    sdl::MixerAudio audio(INCROCI_DATA_DIR "/audio", &log);
+    audio.openInBackground();
+    audio.play(AudioChannel::Music, "menuTheme", true);  // before or after the device is ready
+    audio.settle();
+    EXPECT_TRUE(audio.hasDevice());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
+TEST(MixerAudioTest, WithNoDeviceTheSearchInTheBackgroundSaysSoOnce) {
+    AudioDriver driver("nessuno");
+    headless::MemoryLog log;
+    sdl::MixerAudio audio(INCROCI_DATA_DIR "/audio", &log);
+    audio.openInBackground();
+    audio.play(AudioChannel::Music, "menuTheme", true);
+    audio.settle();
+    audio.play(AudioChannel::Effects, "click", false);
+    EXPECT_FALSE(audio.open());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("no sound device"), std::string::npos) << log.lines[0];
+}
+
 TEST(MixerAudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
     AudioDriver driver("dummy");
     headless::MemoryLog log;

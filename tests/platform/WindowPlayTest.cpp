@@ -5,6 +5,7 @@
 // game is hidden, sent away or closed.
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/MemoryLog.hpp"
+#include "platform/sdl/HouseAdvertView.hpp"
 #include "platform/sdl/Viewport.hpp"
 #include "platform/sdl/Window.hpp"
 #include "support/TestGame.hpp"
@@ -377,6 +378,88 @@ TEST(WindowPlayTest, TheStoreIsSavedWhenTheGameIsHiddenSentAwayOrClosed) {
     EXPECT_FALSE(window.step(1.0f / 60)) << "the window did not close";
     EXPECT_EQ(store.checkpoints, before + 1);
     EXPECT_TRUE(window.closed());
+}
+
+bool near(Rgb c, Rgb want) { return std::abs(c.r - want.r) < 12 && std::abs(c.g - want.g) < 12 && std::abs(c.b - want.b) < 12; }
+
+// The house adverts in the real window: the video button turns tappable once the service has
+// started, a tap covers the scene with the video, its countdown runs out and pays 2 stars; a real
+// click on "Salta" ends the next video unpaid; the banner lies at the bottom centre.
+TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--data",
+                INCROCI_SOURCE_DIR "/tests/fixtures/adverts", "--scene", "Vetrina", "--script", "-"},
+               dir.file("stderr.txt"));
+    std::string tappable;
+    // The service is ready after about a second of real time; frames the window does not draw go fast.
+    for (int i = 0; i < 250 && tappable != "true"; ++i) {
+        game.send("frames 5\ntappable AdsButton\n");
+        tappable = game.line();
+        if (tappable != "true") usleep(20000);
+    }
+    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    const std::string video = dir.file("video.png"), banner = dir.file("banner.png");
+    game.send("frames 40\nshot " + banner + "\nget int stelle\n");
+    EXPECT_EQ(game.line(), "30");
+    game.send("tap AdsButton\nframes 60\nshot " + video + "\nframes 280\nget int stelle\n");
+    EXPECT_EQ(game.line(), "32") << "the countdown ran out: the video was watched to the end";
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> b(IMG_Load(banner.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(b) << IMG_GetError();
+    const sdl::Viewport view = sdl::Viewport::fit(b->w, b->h);  // the window's size, in pixels
+
+    game.send("tap AdsButton\nframes 30\nscene\n");
+    ASSERT_EQ(game.line(), "Vetrina");
+    const sdl::HouseAdvertView house;
+    const engine::Rect salta = house.layer().find(sdl::HouseAdvertView::kSkip)->rect;
+    const sdl::PixelRect at = view.toPixels({salta.x + salta.w / 2, salta.y + salta.h / 2, 1, 1});
+    const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' mousemove --window %1 " +
+                              std::to_string(at.x0) + " " + std::to_string(at.y0) + " click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0);
+    game.send("frames 20\nget int stelle\nframes 330\nget int stelle\ntappable AdsButton\n");
+    EXPECT_EQ(game.line(), "32");
+    EXPECT_EQ(game.line(), "32") << "the click on Salta did not end the video";
+    EXPECT_EQ(game.line(), "true");
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> v(IMG_Load(video.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(v) << IMG_GetError();
+    auto colourAt = [&](SDL_Surface* s, float x, float y) {
+        const sdl::PixelRect r = view.toPixels({x, y, 1, 1});
+        return pixel(s, r.x0, r.y0);
+    };
+    auto rgb = [](const engine::Colour& c) {
+        return Rgb{int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+    };
+    const Rgb ground = rgb(house.layer().find("video")->colour), strip = rgb(house.layer().find("banner")->colour);
+    for (float y : {20.0f, 640.0f, 1250.0f})
+        EXPECT_TRUE(near(colourAt(v.get(), 20, y), ground)) << "the video covers y " << y;
+    EXPECT_TRUE(near(colourAt(b.get(), 60, 1200), strip)) << "the banner at the bottom centre";
+    EXPECT_FALSE(near(colourAt(b.get(), 20, 1200), strip)) << "the banner is narrower than the screen";
+}
+
+// The same in the game's own menu: its video button, the house video over the menu, the stars paid.
+TEST(WindowPlayTest, TheMenusVideoButtonPaysTwoStarsOnceTheHouseVideoEnds) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--scene", "Menu", "--script", "-"},
+               dir.file("stderr.txt"));
+    game.send("set int tutorial 0\nset text posizioneMenu MenuPrincipale\nget int stelle\n");
+    ASSERT_EQ(game.line(), "30") << readFile(dir.file("stderr.txt"));
+    // The menu looks at the service when it starts: come back to it until a video is ready (in the
+    // game the opening scene's three seconds are time enough).
+    std::string tappable;
+    for (int i = 0; i < 250 && tappable != "true"; ++i) {
+        game.send("start Menu\nframes 5\ntappable AdsButton\n");
+        tappable = game.line();
+        if (tappable != "true") usleep(20000);
+    }
+    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    game.send("tap AdsButton\nframes 150\nget int stelle\nframes 180\nget int stelle\n");
+    EXPECT_EQ(game.line(), "30") << "paid before the countdown ran out";
+    EXPECT_EQ(game.line(), "32");
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
 }
 
 }  // namespace

@@ -140,6 +140,16 @@ TEST(Filler, ProvesAnImpossiblePattern) {
     EXPECT_EQ(tooLong.message, "no word of 4 letters for 1 Orizzontale (1x1)");
 }
 
+TEST_F(FillerTest, ARunOutOfNodesIsNoProof) {
+    // The 15x15 fills in the time, but not in one node: that says nothing about the pattern.
+    filler::FillOptions o = options(1);
+    o.nodeLimit = 1;
+    const filler::Pattern p = filler::loadPattern(kPatterns + "15x15-a.txt");
+    const FillResult r = filler::fill(*index_, p, o);
+    EXPECT_EQ(r.status, FillResult::Status::OutOfTime);
+    EXPECT_EQ(r.message, "no fill found within 1 nodes");
+}
+
 TEST(Filler, FillsASmallSquareFromASmallList) {
     // RE over AI reads RA and EI down, or the other way round; nothing else fits.
     filler::Lexicon lexicon;
@@ -216,12 +226,23 @@ TEST(FillGrid, SaysPlainlyWhenAPatternCannotBeFilled) {
     EXPECT_NE(r.output.find("piena.txt cannot be filled"), std::string::npos) << r.output;
 }
 
+TEST(FillGrid, SaysWhenItRanOutOfBudgetWithoutAProof) {
+    Scratch scratch;
+    const auto r = tooltesting::run("fill-grid", "--nodes 1 " + kPatterns + "15x15-a.txt", scratch);
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_NE(r.output.find("15x15-a.txt: no fill found within 1 nodes"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("may still be fillable: try more --seconds or --nodes, another --seed"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("cannot be filled"), std::string::npos) << r.output;
+}
+
 TEST(FillGrid, RejectsBadInput) {
     Scratch scratch;
     const std::string pattern = scratch.write("p.txt", "...\n.o.\n...\n");
     const std::pair<std::string, std::string> cases[] = {
         {pattern, "p.txt:2: 'o' is neither"},
         {"--seed x " + pattern, "--seed \"x\" is not a number"},
+        {"--nodes 0 " + pattern, "--nodes must be at least 1"},
         {"--pin 1,1,sideways,ORO " + pattern, "direction must be across or down"},
         {"--frobnicate " + pattern, "unknown option --frobnicate"},
         {"", "no pattern file"},

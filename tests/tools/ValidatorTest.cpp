@@ -23,9 +23,10 @@ const std::string kGood = INCROCI_SOURCE_DIR "/tests/tools/fixtures/good-10x10.i
 //   ELICA#GRAN
 //   SONO#PAESI
 //   E#ODIO##S#
-//   MONADE#MIE
-//   P#D#ETTI#R
-//   IDONEI#ODI
+//   MONADE#PIU
+//   P#D#ETTI#N
+//   IDONEI#OHI
+// It declares the open style, so its unchecked cells are allowed.
 json good() { return json::parse(tooltesting::readFile(kGood)); }
 
 std::string dump(const json& doc) { return doc.dump(2); }
@@ -129,13 +130,49 @@ INSTANTIATE_TEST_SUITE_P(
                {"5 Verticale UXGERE (8x1)", "not in the dictionary nor in"}},
         Broken{"repeated-answer",
                [] { return dump(edited([](json& d) { d["solution"][7][9] = "O"; })); },
-               {"23 Verticale MIO (8x8)", "the answer repeats 23 Orizzontale MIO (8x8)"}},
+               {"23 Verticale PIO (8x8)", "the answer repeats 23 Orizzontale PIO (8x8)"}},
         Broken{"clue-has-answer",
                [] { return dump(edited([](json& d) { setClue(d, "Across", 7, "Che caos, al mercato!"); })); },
                {"7 Orizzontale CAOS (3x2)", "the clue \"Che caos, al mercato!\" contains the answer"}},
         Broken{"clue-has-answer-accented",
                [] { return dump(edited([](json& d) { setClue(d, "Across", 18, "Io SONÒ, tu sei"); })); },
                {"18 Orizzontale SONO (1x6)", "contains the answer"}},
+        Broken{"same-word-two-forms",
+               [] { return dump(edited([](json& d) { d["solution"][9][8] = "D"; })); },  // OHI becomes ODI
+               {"27 Orizzontale ODI (8x10)", "the same word as 20 Orizzontale ODIO (3x7) in another form"}},
+        Broken{"answer-in-another-clue",
+               [] { return dump(edited([](json& d) { setClue(d, "Across", 7, "Disordine in cui sono tutti"); })); },
+               {"7 Orizzontale CAOS (3x2)", "has the word SONO, the answer of 18 Orizzontale SONO (1x6)"}},
+        Broken{"answer-in-another-clue-even-short",
+               [] {
+                   return dump(edited([](json& d) {
+                       d["solution"][0][0] = "L";  // BUE becomes LUI
+                       d["solution"][0][2] = "I";
+                       setClue(d, "Across", 7, "Disordine in cui lui si perde");
+                   }));
+               },
+               {"7 Orizzontale CAOS (3x2)", "has the word LUI, the answer of 1 Orizzontale LUI (1x1)"}},
+        Broken{"pronoun-by-grammar",
+               [] {
+                   return dump(edited([](json& d) {
+                       d["solution"][0][0] = "L";  // BUE becomes LUI
+                       d["solution"][0][2] = "I";
+                       setClue(d, "Across", 1, "Pronome maschile");
+                   }));
+               },
+               {"1 Orizzontale LUI (1x1)", "the clue \"Pronome maschile\" names only its grammar"}},
+        Broken{"pronoun-by-grammar-after-an-article",
+               [] {
+                   return dump(edited([](json& d) {
+                       d["solution"][0][0] = "L";
+                       d["solution"][0][2] = "I";
+                       setClue(d, "Across", 1, "Il pronome per un uomo");
+                   }));
+               },
+               {"1 Orizzontale LUI (1x1)", "the clue \"Il pronome per un uomo\" names only its grammar"}},
+        Broken{"closed-style-with-unchecked-cells",
+               [] { return dump(edited([](json& d) { d.erase("stile"); })); },
+               {"grid: 20 white cells lie in one word only (2x1, 7x1,", "unless the puzzle declares \"stile\": \"aperto\""}},
         Broken{"asymmetric",
                [] {
                    return dump(edited([](json& d) {
@@ -229,6 +266,28 @@ TEST(Validator, IndexMustListEveryPuzzleAndOnlyExistingFiles) {
     EXPECT_TRUE(mentions(r, {index + ": entry 2 (scene \"2prova\"): file tre.ipuz does not exist"})) << listed(r);
     EXPECT_TRUE(mentions(r, {scratch.file("puzzles") + "/due.ipuz: not listed in " + index})) << listed(r);
     EXPECT_EQ(r.errors.size(), 2u) << listed(r);
+}
+
+TEST(Validator, IndexNumbersEachPuzzleOnceWithinItsModeAndSize) {
+    Scratch scratch;
+    const std::string fixture = tooltesting::readFile(kGood);
+    for (const char* name : {"a", "b", "c", "d", "e"}) scratch.write(std::string("puzzles/") + name + ".ipuz", fixture);
+    scratch.write("puzzles/index.json", R"({ "version": 2, "puzzles": [
+        { "scene": "1classica10x10", "file": "a.ipuz", "mode": "classica", "nCruciverba": "1", "tag": "1classica10x10" },
+        { "scene": "bis", "file": "b.ipuz", "mode": "classica", "nCruciverba": "1", "tag": "bis" },
+        { "scene": "Avventura1-1", "file": "c.ipuz", "mode": "Avventura", "nCruciverba": "1", "tag": "livello1-1" },
+        { "scene": "2classica10x10", "file": "d.ipuz", "mode": "classica", "nCruciverba": "2", "tag": "2classica10x10" },
+        { "scene": "strana", "file": "e.ipuz", "mode": "avventura", "nCruciverba": "3", "tag": "strana" } ] })");
+    const validator::Report r = check({scratch.file("puzzles")});
+    const std::string index = scratch.file("puzzles") + "/index.json";
+    EXPECT_TRUE(mentions(r, {index + ": entry 2 (scene \"bis\"): nCruciverba \"1\" is already used by entry 1 (scene "
+                                     "\"1classica10x10\"), also classica 10x10"}))
+        << listed(r);
+    EXPECT_TRUE(mentions(r, {index + ": entry 5 (scene \"strana\"): \"mode\" must be \"classica\" or \"Avventura\""}))
+        << listed(r);
+    std::size_t fromIndex = 0;
+    for (const std::string& e : r.errors) fromIndex += e.rfind(index, 0) == 0;
+    EXPECT_EQ(fromIndex, 2u) << listed(r);  // the adventure's own number 1 is not a clash
 }
 
 TEST(ValidatePuzzles, ExitCodesSayGoodBadOrMisused) {

@@ -19,7 +19,9 @@ const char* const kUsage =
     "usage: fill-grid [options] PATTERN\n"
     "\n"
     "PATTERN is a text file, one line per row: '.' a white cell, '#' a black cell.\n"
-    "Prints the filled grid and its words; exit 0 when filled, 1 when it cannot be, 2 on bad input.\n"
+    "Prints the filled grid and its words. Exit 0 when filled, 1 when a complete search proved it\n"
+    "cannot be filled, 2 on bad input, 3 when the time or node budget ran out first (try again with\n"
+    "more --seconds or another --seed).\n"
     "\n"
     "  --dict PATH         Italian word list (default " INCROCI_DICTIONARY ")\n"
     "  --extra PATH        extra words with tag and reason (default " INCROCI_EXTRAS ")\n"
@@ -31,6 +33,7 @@ const char* const kUsage =
     "                      counted from 1; repeatable\n"
     "  --seed N            random seed; another seed gives another fill (default 1)\n"
     "  --seconds S         give up after S seconds (default 10)\n"
+    "  --nodes N           give up after N search steps (default no limit)\n"
     "  --tries N           make up to N fills within the time and print the one with the most\n"
     "                      common words (default 30)\n"
     "  --ipuz OUT          also write a skeleton ipuz with the solution and empty clues\n";
@@ -127,6 +130,14 @@ int main(int argc, char** argv) {
                 usageError("--seconds \"" + v + "\" is not a number");
             }
             if (options.seconds <= 0) usageError("--seconds must be more than 0");
+        } else if (arg == "--nodes") {
+            const std::string v = value();
+            try {
+                options.nodeLimit = std::stol(v);
+            } catch (const std::exception&) {
+                usageError("--nodes \"" + v + "\" is not a number");
+            }
+            if (options.nodeLimit < 1) usageError("--nodes must be at least 1");
         } else if (arg == "--tries") {
             const std::string v = value();
             try {
@@ -179,9 +190,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (result.status == Status::OutOfTime) {
-        std::cerr << "fill-grid: " << patternPath << ": no fill found in " << options.seconds
-                  << " s; try more --seconds, another --seed, or fewer long words in the pattern\n";
-        return 1;
+        // Not a proof: say so, and how to try harder.
+        std::cerr << "fill-grid: " << patternPath << ": " << result.message << " (" << result.nodes << " nodes in "
+                  << result.seconds << " s); the pattern may still be fillable: try more --seconds"
+                  << (options.nodeLimit > 0 ? " or --nodes" : "") << ", another --seed, or fewer long words\n";
+        return 3;
     }
 
     std::cout << filler::gridText(pattern, result.grid) << "\n";

@@ -608,7 +608,12 @@ FillResult fill(const Index& index, const Pattern& pattern, const FillOptions& o
         }
         if (Clock::now() > deadline) break;
     }
-    if (result.words.empty()) return finish(FillResult::Status::OutOfTime, "no fill found within the time allowed");
+    if (result.words.empty()) {
+        // Every run was cut short, so nothing is proved: the pattern may still be fillable.
+        const bool nodesRanOut = options.nodeLimit > 0 && used >= options.nodeLimit;
+        return finish(FillResult::Status::OutOfTime, nodesRanOut ? "no fill found within " + std::to_string(options.nodeLimit) + " nodes"
+                                                                 : "no fill found within the time allowed");
+    }
     for (std::size_t s = 0; s < slots.size(); ++s)
         for (int k = 0; k < slots[s].length; ++k) result.grid[slots[s].cells[k]] = result.words[s][k];
     return finish(FillResult::Status::Filled, "");

@@ -116,6 +116,8 @@ struct FillOptions {
 };
 
 struct FillResult {
+    // Impossible only when a complete search proved it; OutOfTime when the time or the node
+    // budget ran out first, which proves nothing.
     enum class Status { Filled, Impossible, OutOfTime, BadInput };
     Status status = Status::BadInput;
     std::string message;              // why it did not fill, in plain words

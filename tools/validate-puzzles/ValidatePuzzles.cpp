@@ -9,7 +9,7 @@
 namespace {
 
 const char* const kUsage =
-    "usage: validate-puzzles [--dict PATH] [--extra PATH] [--cross] FILE_OR_DIR...\n"
+    "usage: validate-puzzles [--dict PATH] [--extra PATH] [--stems PATH] [--cross] FILE_OR_DIR...\n"
     "\n"
     "Checks every .ipuz named or found under the directories (test-fixtures/ skipped), and a\n"
     "directory's index.json when it has one. Prints one line per problem.\n"
@@ -17,8 +17,10 @@ const char* const kUsage =
     "\n"
     "  --dict PATH    Italian word list (default " INCROCI_DICTIONARY ")\n"
     "  --extra PATH   extra words with tag and reason (default " INCROCI_EXTRAS ")\n"
+    "  --stems PATH   pairs of answers that look like one word in two forms but are not\n"
+    "                 (default " INCROCI_STEM_EXCEPTIONS ")\n"
     "  --cross        also check that no two puzzles of the same size share more than three\n"
-    "                 answers of four letters or more\n";
+    "                 answers of four letters or more, and that no clue is used twice\n";
 
 [[noreturn]] void usageError(const std::string& message) {
     std::cerr << "validate-puzzles: " << message << "\n\n" << kUsage;
@@ -31,7 +33,8 @@ int main(int argc, char** argv) {
     validator::Options options;
     options.dictionary = INCROCI_DICTIONARY;
     options.extras = INCROCI_EXTRAS;
-    bool extrasGiven = false;
+    options.stemExceptions = INCROCI_STEM_EXCEPTIONS;
+    bool extrasGiven = false, stemsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--extra") {
             options.extras = value();
             extrasGiven = true;
+        } else if (arg == "--stems") {
+            options.stemExceptions = value();
+            stemsGiven = true;
         } else if (arg == "--cross") {
             options.cross = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -57,6 +63,7 @@ int main(int argc, char** argv) {
     if (options.paths.empty()) usageError("no puzzle file or directory");
     // No extras file at the default place just means there are no extras yet.
     if (!extrasGiven && !std::filesystem::exists(options.extras)) options.extras.clear();
+    if (!stemsGiven && !std::filesystem::exists(options.stemExceptions)) options.stemExceptions.clear();
 
     validator::Report report;
     try {

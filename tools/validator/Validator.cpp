@@ -1,5 +1,7 @@
 #include "tools/validator/Validator.hpp"
 
+#include "tools/validator/EditorChecks.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -16,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string cellName(int col, int row) { return std::to_string(col + 1) + "x" + std::to_string(row + 1); }
-
-std::string wordName(const core::IpuzWord& w) {
-    return std::to_string(w.number) + (w.across ? " Orizzontale " : " Verticale ") + w.answer + " (" +
-           cellName(w.col, w.row) + ")";
-}
 
 bool isLetter(const std::string& s) { return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z'; }
 
@@ -42,7 +39,19 @@ std::string someOf(const std::vector<std::string>& items, std::size_t shown = 8)
 
 std::string slashes(const fs::path& p) { return p.generic_string(); }
 
+// Read after the file has loaded as a puzzle, so it is valid JSON.
+bool declaresOpenStyle(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    return doc.is_object() && doc.contains(kStyleKey) && doc[kStyleKey] == kOpenStyle;
+}
+
 }  // namespace
+
+std::string wordName(const core::IpuzWord& w) {
+    return std::to_string(w.number) + (w.across ? " Orizzontale " : " Verticale ") + w.answer + " (" +
+           cellName(w.col, w.row) + ")";
+}
 
 std::vector<std::string> checkPuzzle(const core::IpuzPuzzle& p, const WordLists& lists) {
     std::vector<std::string> errors;
@@ -207,6 +216,7 @@ std::vector<std::string> checkIndex(const std::string& dir, const std::vector<st
         return errors;
     }
     std::set<std::string> listed;
+    std::map<std::string, std::string> numbered;  // mode, size and nCruciverba -> the entry that has them
     const auto& list = doc["puzzles"];
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& e = list[i];
@@ -222,12 +232,33 @@ std::vector<std::string> checkIndex(const std::string& dir, const std::vector<st
                 ok = false;
             }
         if (!ok) continue;
-        if (e["mode"] != "classica" && e["mode"] != "Avventura")
-            error(where + ": \"mode\" must be \"classica\" or \"Avventura\"");
         const std::string file = e["file"].get<std::string>();
         const std::string named = where + " (scene " + quoted(e["scene"].get<std::string>()) + ")";
         if (!listed.insert(file).second) error(named + ": file " + file + " is listed twice");
-        if (!fs::is_regular_file(fs::path(dir) / file)) error(named + ": file " + file + " does not exist");
+        if (!fs::is_regular_file(fs::path(dir) / file)) {
+            error(named + ": file " + file + " does not exist");
+            continue;
+        }
+        std::string mode = "classica";
+        if (e.contains("mode")) {
+            if (!e["mode"].is_string() || (e["mode"] != "classica" && e["mode"] != "Avventura")) {
+                error(named + ": \"mode\" must be \"classica\" or \"Avventura\"");
+                continue;
+            }
+            mode = e["mode"].get<std::string>();
+        }
+        std::string size;
+        try {
+            const core::IpuzPuzzle p = core::loadIpuz(slashes(fs::path(dir) / file));
+            size = std::to_string(p.width) + "x" + std::to_string(p.height);
+        } catch (const core::IpuzError&) {
+            continue;  // reported with the puzzle itself
+        }
+        const std::string number = e["nCruciverba"].get<std::string>();
+        auto [it, fresh] = numbered.emplace(mode + " " + size + " " + number, named);
+        if (!fresh)
+            error(named + ": nCruciverba " + quoted(number) + " is already used by " + it->second + ", also " + mode +
+                  " " + size + "; the two would share their saved letters");
     }
     for (const std::string& f : ipuzFiles)
         if (!listed.count(f)) errors.push_back(slashes(fs::path(dir) / f) + ": not listed in " + path);
@@ -243,6 +274,11 @@ Report validate(const Options& options) {
         lists.extrasName = fs::path(options.extras).filename().string();
         for (std::string& e : extras.errors) report.errors.push_back(std::move(e));
         for (words::Extra& e : extras.entries) lists.extras.emplace(e.word, std::move(e));
+    }
+    StemExceptions stems;
+    if (!options.stemExceptions.empty()) {
+        stems = loadStemExceptions(options.stemExceptions);
+        for (std::string& e : stems.errors) report.errors.push_back(std::move(e));
     }
 
     std::vector<std::string> files;
@@ -277,13 +313,19 @@ Report validate(const Options& options) {
         try {
             core::IpuzPuzzle p = core::loadIpuz(file);
             for (std::string& e : checkPuzzle(p, lists)) report.errors.push_back(std::move(e));
+            EditorOptions editor;
+            editor.openStyle = declaresOpenStyle(file);
+            editor.stems = &stems;
+            for (std::string& e : checkEditor(p, editor)) report.errors.push_back(std::move(e));
             puzzles.push_back(std::move(p));
         } catch (const core::IpuzError& e) {
             report.errors.push_back(e.what());
         }
     }
-    if (options.cross)
+    if (options.cross) {
         for (std::string& e : checkCross(puzzles)) report.errors.push_back(std::move(e));
+        for (std::string& e : checkClueReuse(puzzles)) report.errors.push_back(std::move(e));
+    }
     return report;
 }
 

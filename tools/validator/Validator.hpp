@@ -19,22 +19,27 @@ struct WordLists {
     std::string extrasName = "parole-extra.txt";  // for messages
 };
 
-// Every message is "<file>: <where>: <cause>", with words named like "12 Orizzontale CASA (4x2)"
-// (number, direction, answer, first cell as column x row counted from 1).
+// A word as messages name it: "12 Orizzontale CASA (4x2)" (number, direction, answer, first
+// cell as column x row counted from 1).
+std::string wordName(const core::IpuzWord& word);
+
+// Every message is "<file>: <where>: <cause>", with words named as wordName does.
 std::vector<std::string> checkPuzzle(const core::IpuzPuzzle& puzzle, const WordLists& lists);
 
 // No two puzzles of the same size may share more than three answers of four letters or more.
 std::vector<std::string> checkCross(const std::vector<core::IpuzPuzzle>& puzzles);
 
-// data/puzzles/index.json: its shape, that each entry's file exists, and that every .ipuz of
-// the directory (but those under test-fixtures/) has an entry. `ipuzFiles` are paths relative
+// data/puzzles/index.json: its shape, that each entry's file exists, that no two puzzles of one
+// mode ("mode", "classica" when absent) and size share an nCruciverba (they would share their
+// saved letters), and that every .ipuz of the directory (but those under test-fixtures/) has an entry. `ipuzFiles` are paths relative
 // to `dir`, with '/' separators.
 std::vector<std::string> checkIndex(const std::string& dir, const std::vector<std::string>& ipuzFiles);
 
 struct Options {
     std::string dictionary;
     std::string extras;  // "" for none
-    bool cross = false;
+    std::string stemExceptions;  // radici-diverse.txt, "" for none
+    bool cross = false;  // also the checks between puzzles: shared answers, clues used twice
     std::vector<std::string> paths;  // files and directories
 };
 
