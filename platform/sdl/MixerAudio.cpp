@@ -94,6 +94,7 @@ void MixerAudio::openInBackground() {
         unsaid_ = ok ? "" : why;  // the log belongs to the frame thread: said at the next call from there
         if (ok && !pendingMusic_.empty()) playLocked(engine::AudioChannel::Music, pendingMusic_, pendingLoop_);
         pendingMusic_.clear();
+        SDL_TLSCleanup();  // SDL frees its per-thread data (error texts) only for threads it made itself
     });
 }
 
