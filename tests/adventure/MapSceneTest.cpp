@@ -7,8 +7,8 @@ namespace {
 
 int play(const std::string& script, std::string* err) {
     testing_support::TestGame game;
-    game.store().setInt("nuovoArrivato", 1);
-    return game.script(script, nullptr, err);
+    // The opening scene writes the first-run values a new player starts from.
+    return game.script("start Avvio\nframe\n" + script, nullptr, err);
 }
 
 TEST(MapScene, TheTooLongNameNoticeShowsOverTheNameCard) {
@@ -20,6 +20,18 @@ TEST(MapScene, TheTooLongNameNoticeShowsOverTheNameCard) {
                    &err),
               0)
         << err;
+}
+
+TEST(MapScene, ThePageArrowsLeadThereAndBackAgain) {
+    std::string script = "set int intro 1\nstart Avventura\nframes 2\n";
+    for (int n = 1; n <= 4; ++n) script += "tap paginaDopo" + std::to_string(n) + "\nframe\n";
+    for (int n = 5; n >= 2; --n) {
+        script += "tap paginaPrima" + std::to_string(n) + "\nframe\n";
+        for (int m = 1; m <= 5; ++m)
+            script += "expect shown mappa" + std::to_string(m) + " = " + (m == n - 1 ? "true" : "false") + "\n";
+    }
+    std::string err;
+    EXPECT_EQ(play(script, &err), 0) << err;
 }
 
 }  // namespace
