@@ -34,4 +34,13 @@ TEST(MapScene, ThePageArrowsLeadThereAndBackAgain) {
     EXPECT_EQ(play(script, &err), 0) << err;
 }
 
+TEST(MapScene, TheContestStoryOffersItsTrialNotADeadGioca) {
+    std::string script = "set int intro 1\nset int mappaincorso 3\n";
+    for (int l = 1; l <= 8; ++l) script += "set text livello1-" + std::to_string(l) + " 1\n";
+    script += "start Avventura\nframes 2\ntap iconaLivello9\nframe\nexpect shown iconaTestoLivello9 = true\n"
+              "expect shown giocaLivello9 = false\ntap iconaTestoTest1Tasto\nframe\nexpect shown iconaTestoTest1 = true\n";
+    std::string err;
+    EXPECT_EQ(play(script, &err), 0) << err;
+}
+
 }  // namespace
