@@ -42,7 +42,9 @@ TEST(ShippedPuzzles, EachOneIsSolvedByTypingItsAnswers) {
         EXPECT_TRUE(board.vittoriaBool);
         EXPECT_TRUE(game.object("vittoria").shown());
         EXPECT_GT(game.store().getInt("stelle"), 0);
-        if (entry.mode == "Avventura") EXPECT_EQ(game.store().getText(entry.scenaincorso), "1");
+        if (entry.mode == "Avventura") {
+            EXPECT_EQ(game.store().getText(entry.scenaincorso), "1");
+        }
     }
 }
 
