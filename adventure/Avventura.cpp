@@ -101,7 +101,8 @@ const engine::ClassInfo& Avventura::Info() {
             .field("testoiconaTestoTest3", &A::testoiconaTestoTest3)
             .field("iconaTestoTest1", &A::iconaTestoTest1)
             .field("iconaTesto2Test2", &A::iconaTesto2Test2)
-            .field("iconaTesto2Test3", &A::iconaTesto2Test3);
+            .field("iconaTesto2Test3", &A::iconaTesto2Test3)
+            .field("tappaNonDisponibile", &A::tappaNonDisponibile);
 
         b.op("StartLivello", &A::StartLivello)
             .op("StartLivelloConCosto", &A::StartLivelloConCosto)
@@ -155,7 +156,8 @@ const engine::ClassInfo& Avventura::Info() {
             .op("ChiudiAvventuraCompletata", &A::ChiudiAvventuraCompletata)
             .op("StellaSegrateTrovata", &A::StellaSegrateTrovata)
             .op("StellaSegrateTrovataSempre", &A::StellaSegrateTrovataSempre)
-            .op("ChiudiStellaSegrateTrovata", &A::ChiudiStellaSegrateTrovata);
+            .op("ChiudiStellaSegrateTrovata", &A::ChiudiStellaSegrateTrovata)
+            .op("ChiudiTappaNonDisponibile", &A::ChiudiTappaNonDisponibile);
         return b.build();
     }();
     return info;
@@ -536,5 +538,13 @@ void Avventura::StellaSegrateTrovataSempre() {
 }
 
 void Avventura::ChiudiStellaSegrateTrovata() { show(stellaSegretaTrovata, false); }
+
+void Avventura::OnSceneNotLoaded(const std::string& name) {
+    if (name.rfind("Avventura1-", 0) != 0) return;
+    show(caricamento, false);
+    show(tappaNonDisponibile, true);
+}
+
+void Avventura::ChiudiTappaNonDisponibile() { show(tappaNonDisponibile, false); }
 
 }  // namespace adventure

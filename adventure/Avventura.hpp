@@ -76,6 +76,11 @@ public:
     void StellaSegrateTrovataSempre();
     void ChiudiStellaSegrateTrovata();
 
+    // A stop whose crossword this version lacks: the player is told instead of left before a dead
+    // button. The game's own addition, after the fields and operations the map is known by.
+    void OnSceneNotLoaded(const std::string& name) override;
+    void ChiudiTappaNonDisponibile();
+
     // Fields, in the order scenes know them.
     economy::SoundsGame* StellaSound = nullptr;
     engine::Object* caricamento = nullptr;
@@ -115,6 +120,7 @@ public:
     engine::Object* iconaTestoTest1 = nullptr;
     engine::Object* iconaTesto2Test2 = nullptr;
     engine::Object* iconaTesto2Test3 = nullptr;
+    engine::Object* tappaNonDisponibile = nullptr;
 
 private:
     void apriMappa(int n);

@@ -33,7 +33,11 @@ namespace {
 // then the scene's own mode and size are written, so its letters and clock live under its own keys.
 void prepareStore(engine::Store& store, const std::string& scene, const core::SceneLibrary& library) {
     namespace keys = core::keys;
+    core::repairClassicCounters(store);
     if (!store.has(keys::nuovoArrivato)) core::writeFirstRunValues(store);
+    // The menu shows the panel the opening scene would have asked for.
+    if (scene == keys::sceneMenu && store.getText(keys::posizioneMenu).empty())
+        store.setText(keys::posizioneMenu, "MenuPrincipale");
     const bool adventure = scene.rfind(keys::modeAvventura, 0) == 0;
     if (adventure && (scene == keys::modeAvventura || library.isPuzzle(scene))) {
         store.setText(keys::modalita, keys::modeAvventura);

@@ -42,6 +42,13 @@ void writeFirstRunValues(engine::Store& s) {
         for (int n = 1; n <= 4; ++n) s.setInt(keys::classicaFatto(n, size), 0);
 }
 
+void repairClassicCounters(engine::Store& s) {
+    for (const auto& size : keys::classicSizes) {
+        const std::string key = keys::classicaDafare(size);
+        if (!s.has(key) || s.getInt(key) == 0) s.setInt(key, 1);
+    }
+}
+
 void MenuIniziale::advanceClock() {
     tempo += scene().frameTime();
     secondi = static_cast<int>(tempo);
@@ -51,10 +58,7 @@ void MenuIniziale::Start() {
     engine::Store& s = scene().store();
     advanceClock();
     if (myName) myName->setActive(true);
-    for (const auto& size : keys::classicSizes) {
-        const std::string key = keys::classicaDafare(size);
-        if (!s.has(key) || s.getInt(key) == 0) s.setInt(key, 1);
-    }
+    repairClassicCounters(s);
     if (!s.has(keys::nuovoArrivato)) writeFirstRunValues(s);
     s.setText(keys::posizioneMenu, "MenuPrincipale");
     s.setText(keys::modalita, keys::modeClassica);

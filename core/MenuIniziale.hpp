@@ -24,5 +24,7 @@ private:
 
 // Writes every first-run value; used once per installation.
 void writeFirstRunValues(engine::Store& store);
+// The classic cycle of each size starts at puzzle 1: a counter at 0 or absent is set to 1.
+void repairClassicCounters(engine::Store& store);
 
 }  // namespace core

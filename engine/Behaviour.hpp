@@ -3,6 +3,8 @@
 
 #include "engine/Reflection.hpp"
 
+#include <string>
+
 namespace engine {
 
 class Scene;
@@ -19,6 +21,8 @@ public:
     virtual void Update() {}
     // Runs when the behaviour is taken off its object while its scene goes on (Scene::detach).
     virtual void OnDetach() {}
+    // The scene this one asked for could not be loaded: this scene goes on running.
+    virtual void OnSceneNotLoaded(const std::string& /*name*/) {}
 
     Object& object() const { return *object_; }
     Scene& scene() const { return *scene_; }

@@ -91,6 +91,7 @@ void Engine::switchScene(const std::string& name) {
             if (services_.log)
                 services_.log->error("cannot load scene '" + name + "': it is not a scene of the game; staying on " +
                                      scene_->name());
+            notLoaded(name);
             return;
         }
         scene_ = std::move(next);
@@ -99,7 +100,14 @@ void Engine::switchScene(const std::string& name) {
         if (services_.log)
             services_.log->error(std::string("cannot load scene '") + name + "': " + e.what() + "; staying on " +
                                  scene_->name());
+        notLoaded(name);
     }
+}
+
+void Engine::notLoaded(const std::string& name) {
+    // The behaviours of the scene that stays are told, so a player is not left before a dead button.
+    const size_t count = scene_->behaviours().size();
+    for (size_t i = 0; i < count; ++i) scene_->behaviours()[i]->OnSceneNotLoaded(name);
 }
 
 Object* catcherAt(const Scene& scene, float x, float y) {

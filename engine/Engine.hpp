@@ -60,6 +60,7 @@ public:
 private:
     void handle(const InputEvent& e);
     void switchScene(const std::string& name);
+    void notLoaded(const std::string& name);
 
     Services& services_;
     SceneSource& source_;

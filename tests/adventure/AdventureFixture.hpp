@@ -27,7 +27,8 @@ inline nlohmann::json mapScene() {
     for (const char* n : {"caricamento", "intro", "inserisciNome", "nomeTroppoLungo", "testoFinestra",
                           "avvisoFinireLivellPrecedente", "stelleinsufficenti", "stelleinsufficentiAvv", "shop",
                           "stellaSegretaTrovata", "avventuraCompletata", "iconaTestoTest1Tasto", "iconaTesto2Test2Tasto",
-                          "iconaTesto2Test3Tasto", "iconaTestoTest1", "iconaTesto2Test2", "iconaTesto2Test3"})
+                          "iconaTesto2Test3Tasto", "iconaTestoTest1", "iconaTesto2Test2", "iconaTesto2Test3",
+                          "tappaNonDisponibile"})
         add(n);
     for (int i = 1; i <= 5; ++i) add("mappa" + std::to_string(i));
     for (int i = 1; i <= 3; ++i) add("pub" + std::to_string(i));

@@ -54,6 +54,25 @@ TEST(Adventure, LevelsOpenInTurnAndCostStarsOnce) {
     }
 }
 
+TEST(Adventure, AStopWithoutItsCrosswordSaysSoInsteadOfDoingNothing) {
+    struct Missing : adventure_test::World {
+        using World::World;
+        std::unique_ptr<engine::Scene> load(const std::string& name, engine::Services& s) override {
+            return name == "Avventura" ? World::load(name, s) : nullptr;
+        }
+    };
+    adventure_test::Map m;
+    Missing missing(m.registry);
+    engine::Engine engine(m.services, missing);
+    std::string why;
+    ASSERT_TRUE(engine.start("Avventura", why)) << why;
+    engine.frame(1.0f / 60);
+    engine.queue(engine::InputEvent::call("", "Avventura", "StartLivello", engine::Argument::ofInt(1)));
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(engine.scene()->name(), "Avventura");
+    EXPECT_TRUE(engine.scene()->find("tappaNonDisponibile")->shown());
+}
+
 TEST(Adventure, MapPagesAndTheShop) {
     {
         Map m;

@@ -86,6 +86,7 @@ TEST(Process, SceneWritesItsModeAndSizeAndAFreshStoreGetsTheFirstRunValues) {
          "expect get text dimensioneGriglia = 10x10\nexpect get int stelle = 12\ntap B1x1\ntap tastoQ\nframe\n"
          "expect get text 1classica10x101x1 = Q\nexpect has 1classica5x51x1 = false\n"},
         {"Avventura1-3", false, "expect get text modalita = Avventura\nexpect get text dimensioneGriglia = Avventura\n"},
+        {"Menu", true, "expect shown menuPrincipale = true\nexpect get int classica5x5dafare = 1\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -10,8 +10,10 @@ namespace {
 
 using testing_support::TestGame;
 
-// "3classica10x10" -> "10x10"
-std::string sizeOf(const std::string& scene) { return scene.substr(scene.find("classica") + 8); }
+// "3classica10x10" -> "10x10"; an adventure level plays in the size "Avventura".
+std::string sizeOf(const core::PuzzleEntry& e) {
+    return e.mode == "Avventura" ? "Avventura" : e.scene.substr(e.scene.find("classica") + 8);
+}
 
 TEST(ShippedPuzzles, EachOneIsSolvedByTypingItsAnswers) {
     engine::BehaviourRegistry none;
@@ -22,8 +24,8 @@ TEST(ShippedPuzzles, EachOneIsSolvedByTypingItsAnswers) {
         const core::IpuzPuzzle puzzle = core::loadIpuz(std::string(INCROCI_DATA_DIR) + "/puzzles/" + entry.file);
         TestGame game;
         game.store().setInt("stelle", 0);
-        game.store().setText("modalita", "classica");
-        game.store().setText("dimensioneGriglia", sizeOf(scene));
+        game.store().setText("modalita", entry.mode);
+        game.store().setText("dimensioneGriglia", sizeOf(entry));
         game.start(scene);
         const auto& board = game.behaviour<board::Game>();
         EXPECT_EQ(board.nCruciverba, entry.nCruciverba);
@@ -40,6 +42,9 @@ TEST(ShippedPuzzles, EachOneIsSolvedByTypingItsAnswers) {
         EXPECT_TRUE(board.vittoriaBool);
         EXPECT_TRUE(game.object("vittoria").shown());
         EXPECT_GT(game.store().getInt("stelle"), 0);
+        if (entry.mode == "Avventura") {
+            EXPECT_EQ(game.store().getText(entry.scenaincorso), "1");
+        }
     }
 }
 

@@ -49,12 +49,12 @@ TEST(Words, ExtrasNeedATagAndAReason) {
     EXPECT_EQ(list.entries[1].line, 7);
     ASSERT_EQ(list.errors.size(), 5u);
     EXPECT_EQ(list.errors[0], "parole-extra.txt:4: FE has tag \"simbolo\", expected one of sigla, nome proprio, "
-                              "straniero, troncamento");
+                              "straniero, troncamento, uso comune");
     EXPECT_EQ(list.errors[1], "parole-extra.txt:5: ROMA has no reason why it belongs in a puzzle");
     EXPECT_EQ(list.errors[2], "parole-extra.txt:6: \"Bar\" is not a word in upper-case A-Z letters");
     EXPECT_EQ(list.errors[3], "parole-extra.txt:8: TO is already listed at line 2");
     EXPECT_EQ(list.errors[4],
-              "parole-extra.txt:9: NOTAG has no tag (one of sigla, nome proprio, straniero, troncamento)");
+              "parole-extra.txt:9: NOTAG has no tag (one of sigla, nome proprio, straniero, troncamento, uso comune)");
 }
 
 }  // namespace

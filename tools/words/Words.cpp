@@ -130,7 +130,7 @@ std::vector<std::string> loadDictionary(const std::string& path) {
 }
 
 const std::vector<std::string>& extraTags() {
-    static const std::vector<std::string> tags = {"sigla", "nome proprio", "straniero", "troncamento"};
+    static const std::vector<std::string> tags = {"sigla", "nome proprio", "straniero", "troncamento", "uso comune"};
     return tags;
 }
 
@@ -160,13 +160,13 @@ ExtraList parseExtras(std::string_view text, const std::string& file) {
             return;
         }
         if (fields.size() < 2 || fields[1].empty()) {
-            error(e.word + " has no tag (one of sigla, nome proprio, straniero, troncamento)");
+            error(e.word + " has no tag (one of sigla, nome proprio, straniero, troncamento, uso comune)");
             return;
         }
         e.tag = fields[1];
         const auto& tags = extraTags();
         if (std::find(tags.begin(), tags.end(), e.tag) == tags.end()) {
-            error(e.word + " has tag \"" + e.tag + "\", expected one of sigla, nome proprio, straniero, troncamento");
+            error(e.word + " has tag \"" + e.tag + "\", expected one of sigla, nome proprio, straniero, troncamento, uso comune");
             return;
         }
         if (fields.size() < 3 || fields[2].empty()) {
