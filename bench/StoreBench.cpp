@@ -2,6 +2,8 @@
 // opening a store, and the bytes an hour of play writes. Figures and goals are in docs/performance.md.
 #include "core/SqliteStore.hpp"
 
+#include "tests/support/TempFolder.hpp"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -44,22 +46,7 @@ using namespace std::chrono_literals;
 
 const core::SqliteStoreOptions kNoThread{0ms};
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "incroci-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("bench/StoreBench: mkdtemp failed");
-        path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using BenchFolder = testsupport::TempFolder;
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 

@@ -1,7 +1,7 @@
 // The store seen by two processes: what one commits the next one reads, and only one owns the file.
 #include "core/SqliteStore.hpp"
 
-#include "TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 #include "core/SqliteStore.hpp"
 
 #include "SqliteStoreTestAccess.hpp"
-#include "TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "platform/headless/MemoryLog.hpp"
 
 #include <gtest/gtest.h>

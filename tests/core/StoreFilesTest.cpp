@@ -1,6 +1,6 @@
 #include "core/StoreFiles.hpp"
 
-#include "TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 

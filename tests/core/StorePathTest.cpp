@@ -1,7 +1,7 @@
 #include "core/StorePath.hpp"
 
 #include "core/StoreError.hpp"
-#include "TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
