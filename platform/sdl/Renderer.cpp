@@ -253,8 +253,17 @@ void Renderer::blit(const TextTexture& t, const PixelRect& box, engine::Align al
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
 }
 
-void Renderer::drawLabel(const engine::Object& o, const PixelRect& r, const Viewport& v, float fade) {
+void Renderer::drawLabel(const engine::Object& o, const PixelRect& box, const Viewport& v, float fade) {
     const engine::Label& l = *o.label;
+    // Text set to one side of a button keeps clear of its edge, as a key's letter would.
+    PixelRect r = box;
+    if (o.button && l.align != engine::Align::Center) {
+        const int pad = static_cast<int>(std::lround(l.fontSize * 0.4f * v.scale));
+        if (r.w() > 4 * pad) {
+            r.x0 += pad;
+            r.x1 -= pad;
+        }
+    }
     TextTexture& t = labels_[&o];
     const bool stale = !t.ready || t.revision != l.revision || t.fontSize != l.fontSize || t.bold != l.bold ||
                        t.align != l.align || t.boxW != r.w() || t.boxH != r.h();
