@@ -55,8 +55,22 @@ void Renderer::draw(const engine::Scene& scene, unsigned generation, const Viewp
     SDL_RenderClear(renderer_);
     const SDL_Rect area = sdlRect(v.sceneArea());
     SDL_RenderSetClipRect(renderer_, &area);
-    for (const auto& o : scene.objects())
-        if (o->shown()) drawObject(*o, v, state);
+    // What lies under an opaque object that covers the whole screen (the opening scene's name
+    // panel, say) is not drawn at all.
+    const auto& objects = scene.objects();
+    size_t from = 0;
+    for (size_t i = objects.size(); i-- > 0;) {
+        const engine::Object& o = *objects[i];
+        const bool covers = o.image && o.image->picture.empty() && o.colour.a >= 1.0f && o.rect.x <= 0 &&
+                            o.rect.y <= 0 && o.rect.x + o.rect.w >= engine::kSceneWidth &&
+                            o.rect.y + o.rect.h >= engine::kSceneHeight && o.shown();
+        if (covers) {
+            from = i;
+            break;
+        }
+    }
+    for (size_t i = from; i < objects.size(); ++i)
+        if (objects[i]->shown()) drawObject(*objects[i], v, state);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
