@@ -13,10 +13,12 @@ namespace keys = core::keys;
 
 namespace {
 
-// The levels with a bonus panel, and the levels whose story panel raises the second advert counter.
+// The levels with a bonus panel, and the levels whose story panel raises the second advert counter:
+// 6 and 13 count too, every story after a paid start being a step of the journey.
 constexpr int kLivelliBonus[] = {2, 4, 6, 8, 11};
 bool contaApertura(int livello) {
-    return livello == 5 || livello == 7 || livello == 9 || livello == 14 || livello == 15;
+    return livello == 5 || livello == 6 || livello == 7 || livello == 9 || livello == 13 || livello == 14 ||
+           livello == 15;
 }
 // The level whose completion opens a level's story panel; 0 for none.
 int cancello(int livello) { return livello == 1 ? 0 : livello - 1; }
@@ -24,18 +26,6 @@ bool haPannello(int livello) { return livello >= 1 && livello <= 15 && livello !
 
 using A = Avventura;
 
-// A field kept in one of the behaviour's tables, named like the scene object it refers to.
-template <size_t N>
-engine::FieldInfo tableField(const std::string& name, std::array<engine::Object*, N> A::*table, size_t i) {
-    engine::FieldInfo f;
-    f.name = name;
-    f.type = engine::FieldType::ObjectRef;
-    f.get = [table, i](const engine::Behaviour& b) -> engine::FieldValue { return (static_cast<const A&>(b).*table)[i]; };
-    f.set = [table, i](engine::Behaviour& b, const engine::FieldValue& v) {
-        (static_cast<A&>(b).*table)[i] = std::get<engine::Object*>(v);
-    };
-    return f;
-}
 
 engine::OperationInfo numbered(const std::string& name, void (A::*fn)(int), int n) {
     return {name, engine::ArgType::None,
@@ -59,7 +49,7 @@ const engine::ClassInfo& Avventura::Info() {
     static const engine::ClassInfo info = [] {
         engine::ClassBuilder<A> b;
         b.field("StellaSound", &A::StellaSound).field("caricamento", &A::caricamento);
-        for (size_t i = 0; i < 5; ++i) b.field(tableField("mappa" + std::to_string(i + 1), &A::mappa, i));
+        for (size_t i = 0; i < 5; ++i) b.field("mappa" + std::to_string(i + 1), &A::mappa, i);
         b.field("intro", &A::intro)
             .field("inserisciNome", &A::inserisciNome)
             .field("nomeText", &A::nomeText)
@@ -73,25 +63,25 @@ const engine::ClassInfo& Avventura::Info() {
             .field("AdsButton", &A::AdsButton)
             .field("nStelle", &A::nStelle);
         for (size_t i = 0; i < 5; ++i)
-            b.field(tableField(i == 0 ? "nStelleT" : "nStelleT" + std::to_string(i + 1), &A::nStelleT, i));
+            b.field(i == 0 ? "nStelleT" : "nStelleT" + std::to_string(i + 1), &A::nStelleT, i);
         b.field("shop", &A::shop)
             .field("stellaSegretaTrovata", &A::stellaSegretaTrovata)
             .field("pubblicita", &A::pubblicita)
             .field("pubblicita2", &A::pubblicita2);
-        for (size_t i = 0; i < 3; ++i) b.field(tableField("pub" + std::to_string(i + 1), &A::pub, i));
+        for (size_t i = 0; i < 3; ++i) b.field("pub" + std::to_string(i + 1), &A::pub, i);
         b.field("avventuraCompletata", &A::avventuraCompletata)
             .field("trenino", &A::trenino)
             .field("treninoPos", &A::treninoPos)
             .field("trenoB", &A::trenoB);
         for (size_t i = 0; i < kLivelli; ++i) {
             const std::string n = std::to_string(i + 1);
-            b.field(tableField("testoLivello" + n, &A::testoLivello, i));
-            b.field(tableField("iconaTestoLivello" + n, &A::iconaTestoLivello, i));
+            b.field("testoLivello" + n, &A::testoLivello, i);
+            b.field("iconaTestoLivello" + n, &A::iconaTestoLivello, i);
         }
         for (int l : kLivelliBonus) {
             const std::string n = std::to_string(l);
-            b.field(tableField("testo2Livello" + n, &A::testo2Livello, l - 1));
-            b.field(tableField("iconaTesto2Livello" + n, &A::iconaTesto2Livello, l - 1));
+            b.field("testo2Livello" + n, &A::testo2Livello, l - 1);
+            b.field("iconaTesto2Livello" + n, &A::iconaTesto2Livello, l - 1);
         }
         b.field("iconaTestoTest1Tasto", &A::iconaTestoTest1Tasto)
             .field("iconaTesto2Test2Tasto", &A::iconaTesto2Test2Tasto)
@@ -389,9 +379,7 @@ void Avventura::ApriTestoLivello(int livello) {
         show(avvisoFinireLivellPrecedente, true);
         return;
     }
-    // Levels 6 and 13 count their opening too: every story panel after a paid start is a step of
-    // the journey, and a count kept only in memory would be lost on the next frame.
-    if (contaApertura(livello) || livello == 6 || livello == 13) contaPubblicita2();
+    if (contaApertura(livello)) contaPubblicita2();
     const std::string testoScelto = storia::testoLivello(livello, store.getText(keys::livello(livello)));
     if (livello == 2 && testoScelto.empty()) return;  // a state that is none of "0", "1", "3"
     setLabel(testoLivello[livello - 1], testoScelto);

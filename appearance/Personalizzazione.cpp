@@ -8,26 +8,6 @@ namespace appearance {
 
 namespace keys = core::keys;
 
-namespace {
-
-// One field per price tag, costo1..costo36, kept in the panel's table.
-void addPriceTagFields(engine::ClassBuilder<Personalizzazione>& builder) {
-    for (int i = 0; i < Personalizzazione::kCartellini; ++i) {
-        engine::FieldInfo f;
-        f.name = keys::costo(i + 1);
-        f.type = engine::FieldType::ObjectRef;
-        f.get = [i](const engine::Behaviour& b) -> engine::FieldValue {
-            return static_cast<const Personalizzazione&>(b).costi[i];
-        };
-        f.set = [i](engine::Behaviour& b, const engine::FieldValue& v) {
-            static_cast<Personalizzazione&>(b).costi[i] = std::get<engine::Object*>(v);
-        };
-        builder.field(std::move(f));
-    }
-}
-
-}  // namespace
-
 const engine::ClassInfo& Personalizzazione::Info() {
     static const engine::ClassInfo info = [] {
         using P = Personalizzazione;
@@ -58,7 +38,7 @@ const engine::ClassInfo& Personalizzazione::Info() {
             .field("pagColori3_1", &P::pagColori3_1)
             .field("pagColori3_2", &P::pagColori3_2)
             .field("costoInCorso", &P::costoInCorso);
-        addPriceTagFields(b);
+        for (int i = 0; i < kCartellini; ++i) b.field(keys::costo(i + 1), &P::costi, i);
         b.op("SelezioneSezioneDaPersonalizzare", &P::SelezioneSezioneDaPersonalizzare)
             .op("SetcoloreSfondoUp", &P::SetcoloreSfondoUp)
             .op("SetColoreSfondoProva", &P::SetColoreSfondoProva)

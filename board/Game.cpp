@@ -22,20 +22,7 @@ const engine::Colour kRed{1.0f, 0.0f, 0.0f, 1.0f};
 void addCellFields(engine::ClassBuilder<Game>& builder) {
     for (int i = 0; i < core::kCells; ++i) {
         const std::string pos = core::positionOf(i);
-        for (const auto& widget : {std::pair{'C', &Game::C}, std::pair{'B', &Game::B}, std::pair{'T', &Game::T}}) {
-            const char prefix = widget.first;
-            const auto table = widget.second;  // a plain variable: clang 14 cannot capture a structured binding
-            engine::FieldInfo f;
-            f.name = std::string(1, prefix) + pos;
-            f.type = engine::FieldType::ObjectRef;
-            f.get = [table = table, i](const engine::Behaviour& b) -> engine::FieldValue {
-                return (static_cast<const Game&>(b).*table)[i];
-            };
-            f.set = [table = table, i](engine::Behaviour& b, const engine::FieldValue& v) {
-                (static_cast<Game&>(b).*table)[i] = std::get<engine::Object*>(v);
-            };
-            builder.field(std::move(f));
-        }
+        builder.field("C" + pos, &Game::C, i).field("B" + pos, &Game::B, i).field("T" + pos, &Game::T, i);
     }
 }
 

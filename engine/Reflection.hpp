@@ -4,6 +4,7 @@
 
 #include "engine/Widgets.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,7 +94,20 @@ public:
         return *this;
     }
 
-    // A field kept by accessors, for values held in tables (the board's 225 cells).
+    // One element of a table of object references, as a field of its own name (the board's cells
+    // C1x1..T15x15, the colour panel's price tags costo1..costo36, the map's pages mappa1..mappa5).
+    template <size_t N>
+    ClassBuilder& field(const std::string& name, std::array<Object*, N> C::*table, size_t i) {
+        FieldInfo f;
+        f.name = name;
+        f.type = FieldType::ObjectRef;
+        f.get = [table, i](const Behaviour& b) -> FieldValue { return (static_cast<const C&>(b).*table)[i]; };
+        f.set = [table, i](Behaviour& b, const FieldValue& v) { (static_cast<C&>(b).*table)[i] = std::get<Object*>(v); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A field kept by accessors, for values held otherwise.
     ClassBuilder& field(FieldInfo f) {
         info_.fields.push_back(std::move(f));
         return *this;
