@@ -133,10 +133,13 @@ FieldValue SceneLoader::toFieldValue(const FieldInfo& f, const json& v, const Sc
     c.fail(f.name, "unsupported field type");
 }
 
-std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& file, const std::string& sceneName,
-                                         Services& services) const {
+namespace {
+
+// Every failure, whatever its cause, is reported as a LoadError that names the file.
+template <class F>
+auto namingTheFile(const std::string& file, F&& f) {
     try {
-        return loadChecked(doc, file, sceneName, services);
+        return f();
     } catch (const LoadError&) {
         throw;
     } catch (const std::exception& e) {  // a value of the wrong kind deep in the document, say
@@ -144,8 +147,9 @@ std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& fil
     }
 }
 
-std::unique_ptr<Scene> SceneLoader::loadChecked(const json& doc, const std::string& file, const std::string& sceneName,
-                                                Services& services) const {
+}  // namespace
+
+json SceneLoader::objectsOf(const json& doc, const std::string& file) const {
     Context top{file, "", ""};
     if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
     checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
@@ -156,10 +160,12 @@ std::unique_ptr<Scene> SceneLoader::loadChecked(const json& doc, const std::stri
         top.fail("version", "unsupported format version " + doc["version"].dump());
     if (!doc.contains("objects") || !doc["objects"].is_array()) top.fail("objects", "expected a list of objects");
     // Version 2 writes prefabs, styles and relative places; expanded, it is a plain tree like version 1.
-    json expanded;
-    if (version == kSceneFormatVersion) expanded = SceneExpander(scenesDir_).expand(doc, file);
-    const json& objects = version == kSceneFormatVersion ? expanded : doc["objects"];
-    return build(objects, file, sceneName, services);
+    return version == kSceneFormatVersion ? SceneExpander(scenesDir_).expand(doc, file) : doc["objects"];
+}
+
+std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& file, const std::string& sceneName,
+                                         Services& services) const {
+    return namingTheFile(file, [&] { return build(objectsOf(doc, file), file, sceneName, services); });
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string& file, const std::string& sceneName,
@@ -372,29 +378,18 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& path, const std:
 
 std::unique_ptr<Scene> SceneLoader::loadFileCached(const std::string& path, const std::string& sceneName,
                                                    Services& services) const {
-    try {
-        // The board template is read and expanded once; every puzzle scene is built from that copy.
+    return namingTheFile(path, [&] {
+        // Read and expanded once; every later load of the scene is built from that copy.
         std::error_code ec;
         const auto stamp = std::filesystem::last_write_time(path, ec);
         auto it = cache_.find(path);
         if (it == cache_.end() || ec || it->second.stamp != stamp) {
-            const json doc = readJsonFile(path);
-            Context top{path, "", ""};
-            if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
-            checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
-            if (!doc.contains("version") || (doc["version"] != 1 && doc["version"] != kSceneFormatVersion))
-                top.fail("version", "unsupported format version");
-            if (!doc.contains("objects") || !doc["objects"].is_array()) top.fail("objects", "expected a list of objects");
-            json expanded = doc["version"] == 1 ? doc["objects"] : SceneExpander(scenesDir_).expand(doc, path);
-            if (ec) return build(expanded, path, sceneName, services);
-            it = cache_.insert_or_assign(path, Cached{stamp, std::move(expanded)}).first;
+            json objects = objectsOf(readJsonFile(path), path);
+            if (ec) return build(objects, path, sceneName, services);
+            it = cache_.insert_or_assign(path, Cached{stamp, std::move(objects)}).first;
         }
         return build(it->second.objects, path, sceneName, services);
-    } catch (const LoadError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw LoadError(path, "", "", e.what());
-    }
+    });
 }
 
 }  // namespace engine

@@ -44,8 +44,8 @@ public:
 private:
     std::unique_ptr<Scene> build(const nlohmann::json& objects, const std::string& file, const std::string& sceneName,
                                  Services& services) const;
-    std::unique_ptr<Scene> loadChecked(const nlohmann::json& doc, const std::string& file,
-                                       const std::string& sceneName, Services& services) const;
+    // The document's objects, checked and, for version 2, expanded into a plain tree.
+    nlohmann::json objectsOf(const nlohmann::json& doc, const std::string& file) const;
 
     const BehaviourRegistry& registry_;
     std::string scenesDir_;
