@@ -160,7 +160,7 @@ json SceneLoader::objectsOf(const json& doc, const std::string& file) const {
         top.fail("version", "unsupported format version " + doc["version"].dump());
     if (!doc.contains("objects") || !doc["objects"].is_array()) top.fail("objects", "expected a list of objects");
     // Version 2 writes prefabs, styles and relative places; expanded, it is a plain tree like version 1.
-    return version == kSceneFormatVersion ? SceneExpander(scenesDir_).expand(doc, file) : doc["objects"];
+    return version == kSceneFormatVersion ? expander_.expand(doc, file) : doc["objects"];
 }
 
 std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& file, const std::string& sceneName,

@@ -3,6 +3,7 @@
 
 #include "engine/Reflection.hpp"
 #include "engine/Scene.hpp"
+#include "engine/SceneExpander.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,7 @@ class SceneLoader {
 public:
     // Prefabs and styles are looked up under scenesDir (data/scenes); without one a scene cannot use them.
     explicit SceneLoader(const BehaviourRegistry& registry, std::string scenesDir = "")
-        : registry_(registry), scenesDir_(std::move(scenesDir)) {}
+        : registry_(registry), expander_(std::move(scenesDir)) {}
 
     // Every failure, whatever its cause, is a LoadError that names the file.
     std::unique_ptr<Scene> load(const nlohmann::json& doc, const std::string& file, const std::string& sceneName,
@@ -48,7 +49,7 @@ private:
     nlohmann::json objectsOf(const nlohmann::json& doc, const std::string& file) const;
 
     const BehaviourRegistry& registry_;
-    std::string scenesDir_;
+    mutable SceneExpander expander_;  // styles and prefabs, read once a run
     struct Cached {
         std::filesystem::file_time_type stamp;
         nlohmann::json objects;
