@@ -94,7 +94,10 @@ void Renderer::drawObject(const engine::Object& o, const Viewport& v, const Draw
     if (state.pressed == &o) fill(r, radius, {0, 0, 0, kPressedShade}, 1);
     if (o.label && !o.label->text.empty()) {
         // A button's caption keeps off its edges; a long one shrinks instead of touching them.
-        const int pad = o.button ? std::min(static_cast<int>(std::lround(kCaptionPadding * v.scale)), r.w() / 10) : 0;
+        // Set to one side, it keeps as far from the edge as a space of its own size.
+        float padding = kCaptionPadding;
+        if (o.label->align != engine::Align::Center) padding = std::max(padding, o.label->fontSize * 0.4f);
+        const int pad = o.button ? std::min(static_cast<int>(std::lround(padding * v.scale)), r.w() / 10) : 0;
         drawLabel(o, {r.x0 + pad, r.y0, r.x1 - pad, r.y1}, v, fade);
     }
     if (o.textField) drawField(o, r, v, state.focused == &o, state.caretOn);
@@ -267,17 +270,8 @@ void Renderer::blit(const TextTexture& t, const PixelRect& box, engine::Align al
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
 }
 
-void Renderer::drawLabel(const engine::Object& o, const PixelRect& box, const Viewport& v, float fade) {
+void Renderer::drawLabel(const engine::Object& o, const PixelRect& r, const Viewport& v, float fade) {
     const engine::Label& l = *o.label;
-    // Text set to one side of a button keeps clear of its edge, as a key's letter would.
-    PixelRect r = box;
-    if (o.button && l.align != engine::Align::Center) {
-        const int pad = static_cast<int>(std::lround(l.fontSize * 0.4f * v.scale));
-        if (r.w() > 4 * pad) {
-            r.x0 += pad;
-            r.x1 -= pad;
-        }
-    }
     TextTexture& t = labels_[&o];
     const bool stale = !t.ready || t.revision != l.revision || t.fontSize != l.fontSize || t.bold != l.bold ||
                        t.align != l.align || t.boxW != r.w() || t.boxH != r.h();
