@@ -158,11 +158,7 @@ const engine::ClassInfo& Avventura::Info() {
 void Avventura::Start() {
     engine::Store& store = scene().store();
     CreateAdsButtonS();
-    const int pagina = store.getInt(keys::mappaincorso);
-    if (pagina >= 1 && pagina <= 5) {
-        apriMappa(pagina);
-        store.setInt(keys::mappaincorso, pagina);
-    }
+    riapriMappaInCorso(5);
     if (store.getInt(keys::intro) == 0) Intro();
     else nome = store.getText(keys::nome);
     bonusAllaPartenza();
@@ -241,6 +237,15 @@ void Avventura::apriMappa(int n) {
     if (n == 1) TreninoCheSiMuove();
 }
 
+// Reopens the page kept in "mappaincorso" when it is 1 to ultima, and writes it back.
+void Avventura::riapriMappaInCorso(int ultima) {
+    engine::Store& store = scene().store();
+    const int pagina = store.getInt(keys::mappaincorso);
+    if (pagina < 1 || pagina > ultima) return;
+    apriMappa(pagina);
+    store.setInt(keys::mappaincorso, pagina);
+}
+
 void Avventura::SetLivelloMondo(int livelloMondo) {
     ChiudiMappe();
     if (livelloMondo < 1 || livelloMondo > 5) return;
@@ -278,11 +283,7 @@ void Avventura::ApriStelleInsufficenti() { show(stelleinsufficenti, true); }
 
 void Avventura::ChiudiStelleInsufficenti() {
     show(stelleinsufficenti, false);
-    const int pagina = scene().store().getInt(keys::mappaincorso);
-    if (pagina >= 1 && pagina <= 5) {
-        apriMappa(pagina);
-        scene().store().setInt(keys::mappaincorso, pagina);
-    }
+    riapriMappaInCorso(5);
 }
 
 void Avventura::ChiudiStelleInsufficentiAvv() { show(stelleinsufficentiAvv, false); }
@@ -296,11 +297,7 @@ void Avventura::ApriShop() {
 
 void Avventura::ChiudiShop() {
     show(shop, false);
-    const int pagina = scene().store().getInt(keys::mappaincorso);
-    if (pagina >= 1 && pagina <= 4) {
-        apriMappa(pagina);
-        scene().store().setInt(keys::mappaincorso, pagina);
-    }
+    riapriMappaInCorso(4);
     show(stelleinsufficenti, false);
 }
 

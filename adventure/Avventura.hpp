@@ -124,6 +124,7 @@ public:
 
 private:
     void apriMappa(int n);
+    void riapriMappaInCorso(int ultima);
     void mostraStelle();
     void bonusAllaPartenza();
     void contaPubblicita2();

@@ -67,15 +67,25 @@ void Personalizzazione::Start() {
     applicaColore(coloreSfondoUp, store.getText(keys::coloreSfondoUp));
     applicaColore(coloreSfondoCruciverba, store.getText(keys::coloreSfondoCruciverba));
     applicaColore(coloreSfondoDown, store.getText(keys::coloreSfondoDown));
-    for (int k = 1; k <= kCartellini; ++k)
-        if (store.getInt(keys::costo(k)) == 1) show(costi[k - 1], false);
+    nascondiCostiComprati();
     SelezioneSezioneDaPersonalizzare(keys::coloreSfondoUp);
 }
 
 void Personalizzazione::Update() {
     mostraStelle();
-    for (int k = 1; k <= kCartellini; ++k)
-        if (scene().store().getInt(keys::costo(k)) == 1) show(costi[k - 1], false);
+    nascondiCostiComprati();
+}
+
+void Personalizzazione::nascondiCostiComprati() {
+    // Every frame: the keys are spelt once, not 36 times a frame.
+    static const std::array<std::string, kCartellini> chiavi = [] {
+        std::array<std::string, kCartellini> k;
+        for (int i = 0; i < kCartellini; ++i) k[i] = keys::costo(i + 1);
+        return k;
+    }();
+    const engine::Store& store = scene().store();
+    for (int i = 0; i < kCartellini; ++i)
+        if (store.getInt(chiavi[i]) == 1) show(costi[i], false);
 }
 
 void Personalizzazione::mostraStelle() {
@@ -196,8 +206,7 @@ void Personalizzazione::DisattivaTuttiColori() {
 
 void Personalizzazione::Disattivacosti() {
     show(avvisoNoStelle, false);
-    for (int k = 1; k <= kCartellini; ++k)
-        if (scene().store().getInt(keys::costo(k)) == 1) show(costi[k - 1], false);
+    nascondiCostiComprati();
 }
 
 void Personalizzazione::DisattivaAvvisoNoStelle() { show(avvisoNoStelle, false); }

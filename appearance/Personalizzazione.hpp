@@ -63,6 +63,7 @@ private:
     // The colour last tried in an area, or null for a text that names no area.
     std::string* provato(const std::string& area);
     void mostraStelle();
+    void nascondiCostiComprati();  // a bought swatch's price tag is never shown again
 };
 
 }  // namespace appearance
