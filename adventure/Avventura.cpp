@@ -2,6 +2,7 @@
 
 #include "adventure/StoriaTesti.hpp"
 #include "core/Keys.hpp"
+#include "core/VideoButton.hpp"
 #include "economy/SoundsGame.hpp"
 #include "engine/Scene.hpp"
 
@@ -301,21 +302,9 @@ void Avventura::ChiudiShop() {
     show(stelleinsufficenti, false);
 }
 
-void Avventura::CreateAdsButtonS() {
-    if (!AdsButton || AdsButton->behaviour("RewardedAdsButton")) return;
-    scene().attach(*AdsButton, "RewardedAdsButton");
-}
-
-void Avventura::ShowAdsVideo() {
-    if (!AdsButton) return;
-    if (engine::Behaviour* video = AdsButton->behaviour("RewardedAdsButton"))
-        scene().call(*video, "ShowRewardedVideo", engine::Argument::none());
-}
-
-void Avventura::DestroyAdsButtonS() {
-    if (!AdsButton) return;
-    if (engine::Behaviour* video = AdsButton->behaviour("RewardedAdsButton")) scene().detach(*video);
-}
+void Avventura::CreateAdsButtonS() { core::attachVideoButton(scene(), AdsButton); }
+void Avventura::ShowAdsVideo() { core::showVideo(scene(), AdsButton); }
+void Avventura::DestroyAdsButtonS() { core::removeVideoButton(scene(), AdsButton); }
 
 void Avventura::Add1Pubblicita() {
     pubblicita += 1;

@@ -2,6 +2,7 @@
 
 #include "core/Keys.hpp"
 #include "core/PuzzleWipe.hpp"
+#include "core/VideoButton.hpp"
 #include "economy/SoundsGame.hpp"
 #include "engine/Scene.hpp"
 
@@ -458,21 +459,9 @@ void Menu::ApriUrl(const std::string& url) {
 }
 
 // --- Rewarded video --------------------------------------------------------------------------
-// The video component is attached by class name: the menu never needs to know the economy's code.
 
-void Menu::CreateAdsButtonS() {
-    if (AdsButton && !AdsButton->behaviour("RewardedAdsButton")) scene().attach(*AdsButton, "RewardedAdsButton");
-}
-
-void Menu::DestroyAdsButtonS() {
-    if (!AdsButton) return;
-    if (engine::Behaviour* video = AdsButton->behaviour("RewardedAdsButton")) scene().detach(*video);
-}
-
-void Menu::ShowAdsVideo() {
-    if (!AdsButton) return;
-    if (engine::Behaviour* video = AdsButton->behaviour("RewardedAdsButton"))
-        scene().call(*video, "ShowRewardedVideo", engine::Argument::none());
-}
+void Menu::CreateAdsButtonS() { core::attachVideoButton(scene(), AdsButton); }
+void Menu::DestroyAdsButtonS() { core::removeVideoButton(scene(), AdsButton); }
+void Menu::ShowAdsVideo() { core::showVideo(scene(), AdsButton); }
 
 }  // namespace menu
