@@ -64,13 +64,6 @@ public:
     // off when the scene goes, and a behaviour that is a listener when it is detached.
     void addAdvertListener(AdvertListener& listener);
     void removeAdvertListener(AdvertListener& listener);
-    // Wraps a callback that some service runs later, so that it is dropped once this scene is gone.
-    template <class... A>
-    std::function<void(A...)> whileAlive(std::function<void(A...)> fn) const {
-        return [alive = std::weak_ptr<const int>(alive_), fn = std::move(fn)](A... a) {
-            if (!alive.expired()) fn(a...);
-        };
-    }
 
     // Frame steps, called by the engine in this order.
     void runStarts();
@@ -102,7 +95,6 @@ private:
     const BehaviourRegistry* registry_ = nullptr;
     std::vector<AdvertListener*> advertListeners_;
     std::vector<std::unique_ptr<AdvertListener>> oneShots_;  // the listeners of showAdvert
-    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the scene
 };
 
 }  // namespace engine
