@@ -5,6 +5,7 @@
 #include "core/VideoButton.hpp"
 #include "economy/SoundsGame.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Utf8.hpp"
 
 #include <functional>
 
@@ -38,8 +39,7 @@ engine::OperationInfo numbered(const std::string& name, void (A::*fn)(int), int 
 size_t utf16Length(const std::string& s) {
     size_t units = 0;
     for (size_t i = 0; i < s.size();) {
-        const unsigned char c = s[i];
-        const size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const int len = engine::utf8Length(static_cast<unsigned char>(s[i]));
         units += len == 4 ? 2 : 1;  // beyond the first 65536 characters: a surrogate pair
         i += len;
     }

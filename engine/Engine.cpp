@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include "engine/SceneLoader.hpp"
+#include "engine/Utf8.hpp"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ void Engine::handle(const InputEvent& e) {
                 std::string t = e.text;
                 if (t.size() > o->textField->maxLength) {
                     size_t cut = o->textField->maxLength;  // never through the middle of a letter
-                    while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+                    while (cut > 0 && utf8Continues(static_cast<unsigned char>(t[cut]))) --cut;
                     t.resize(cut);
                 }
                 o->textField->text = t;

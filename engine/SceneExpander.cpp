@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/SceneLoader.hpp"
+#include "engine/Utf8.hpp"
 
 #include <cmath>
 #include <set>
@@ -111,12 +112,8 @@ std::vector<json> loopValues(const Where& w, const json& loop, std::string& var)
             for (const json& x : in) values.push_back(x);
         } else if (in.is_string()) {
             const std::string& s = in.get_ref<const std::string&>();
-            for (size_t i = 0; i < s.size();) {  // one value per UTF-8 character
-                size_t len = 1;
-                const unsigned char c = s[i];
-                if (c >= 0xF0) len = 4;
-                else if (c >= 0xE0) len = 3;
-                else if (c >= 0xC0) len = 2;
+            for (size_t i = 0; i < s.size();) {  // one value per letter
+                const size_t len = utf8Length(static_cast<unsigned char>(s[i]));
                 values.push_back(s.substr(i, len));
                 i += len;
             }

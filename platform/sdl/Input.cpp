@@ -1,5 +1,7 @@
 #include "platform/sdl/Input.hpp"
 
+#include "engine/Utf8.hpp"
+
 #include <cctype>
 
 namespace sdl {
@@ -11,7 +13,7 @@ void popCharacter(std::string& s) {
     while (!s.empty()) {
         const unsigned char c = static_cast<unsigned char>(s.back());
         s.pop_back();
-        if ((c & 0xc0) != 0x80) break;
+        if (!engine::utf8Continues(c)) break;
     }
 }
 
