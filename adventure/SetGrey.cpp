@@ -10,9 +10,11 @@ const engine::ClassInfo& SetGrey::Info() {
     return info;
 }
 
+void SetGrey::Start() { chiave = core::keys::livello(livello); }
+
 void SetGrey::Update() {
     // Never taken off within the scene: the icon shows its own colour when the map is loaded again.
-    if (scene().store().getText(core::keys::livello(livello)) == "0")
+    if (scene().store().getText(chiave) == "0")
         object().colour = {109 / 255.0f, 76 / 255.0f, 76 / 255.0f, 1.0f};
 }
 
