@@ -245,7 +245,7 @@ TEST(Validator, CrossCheckFindsPuzzlesOfOneSizeSharingAnswers) {
     for (const auto& w : core::wordsOf(core::loadIpuz(kGood)))
         if (w.length >= 4) long4.insert(w.answer);
     EXPECT_TRUE(mentions(r, {a + ": shares " + std::to_string(long4.size()) + " answers of four letters or more with " + b,
-                             "(both 10x10), at most 3"}))
+                             "(both 10x10), none may repeat"}))
         << listed(r);
 }
 

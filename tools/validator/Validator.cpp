@@ -181,11 +181,12 @@ std::vector<std::string> checkCross(const std::vector<core::IpuzPuzzle>& puzzles
             std::vector<std::string> shared;
             std::set_intersection(answers[a].begin(), answers[a].end(), answers[b].begin(), answers[b].end(),
                                   std::back_inserter(shared));
-            if (shared.size() > 3)
+            // A player who goes through every grid of a size should never meet a long answer twice.
+            if (!shared.empty())
                 errors.push_back(puzzles[a].file + ": shares " + std::to_string(shared.size()) +
-                                 " answers of four letters or more with " + puzzles[b].file + " (both " +
-                                 std::to_string(puzzles[a].width) + "x" + std::to_string(puzzles[a].height) +
-                                 "), at most 3: " + someOf(shared));
+                                 (shared.size() == 1 ? " answer" : " answers") + " of four letters or more with " +
+                                 puzzles[b].file + " (both " + std::to_string(puzzles[a].width) + "x" +
+                                 std::to_string(puzzles[a].height) + "), none may repeat: " + someOf(shared));
         }
     return errors;
 }
