@@ -162,6 +162,39 @@ TEST(Filler, FillsASmallSquareFromASmallList) {
     EXPECT_TRUE(grid == "RE\nAI\n" || grid == "RA\nEI\n") << grid;
 }
 
+TEST(Filler, NeverPutsTwinsInOneGrid) {
+    // Two words side by side, no crossing: IRA and IRE weigh most, so without the rule the
+    // fill takes both.
+    filler::Lexicon lexicon;
+    for (const char* w : {"IRA", "IRE"}) lexicon.add(w, 1.0);
+    lexicon.add("ORO", 0.01);
+    const filler::Index index(lexicon);
+    const filler::Pattern p = filler::parsePattern("...#...\n", "row");
+    auto twins = [](const std::string& a, const std::string& b) { return a.substr(0, 2) == b.substr(0, 2); };
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        filler::FillOptions o;
+        o.seed = seed;
+        o.twins = twins;
+        const FillResult r = filler::fill(index, p, o);
+        ASSERT_EQ(r.status, FillResult::Status::Filled) << r.message;
+        EXPECT_TRUE(std::set<std::string>(r.words.begin(), r.words.end()).count("ORO")) << r.words[0] << " " << r.words[1];
+    }
+    // With ORO gone only twins are left: a proof, not a time-out.
+    filler::FillOptions o;
+    o.twins = twins;
+    o.exclude = {"ORO"};
+    EXPECT_EQ(filler::fill(index, p, o).status, FillResult::Status::Impossible);
+    // So too when the list leaves each slot one word before any choice.
+    filler::Lexicon two;
+    two.add("IRA", 1.0);
+    two.add("IRENE", 1.0);
+    const filler::Index twoIndex(two);
+    filler::FillOptions forced;
+    forced.twins = twins;
+    EXPECT_EQ(filler::fill(twoIndex, filler::parsePattern("...#.....\n", "row"), forced).status,
+              FillResult::Status::Impossible);
+}
+
 TEST(Filler, ReadsPatterns) {
     const filler::Pattern p = filler::parsePattern("..#\n.#.\r\n#..\n\n", "p.txt");
     EXPECT_EQ(p.width, 3);

@@ -4,12 +4,14 @@
 #include "core/Ipuz.hpp"
 #include "tools/filler/Filler.hpp"
 #include "tools/filler/WordSources.hpp"
+#include "tools/validator/Stems.hpp"
 #include "tools/words/Words.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,7 +38,10 @@ const char* const kUsage =
     "  --nodes N           give up after N search steps (default no limit)\n"
     "  --tries N           make up to N fills within the time and print the one with the most\n"
     "                      common words (default 30)\n"
-    "  --ipuz OUT          also write a skeleton ipuz with the solution and empty clues\n";
+    "  --ipuz OUT          also write a skeleton ipuz with the solution and empty clues\n"
+    "\n"
+    "A fill never holds one word in two forms (IRA and IRE), as validate-puzzles asks, save the\n"
+    "pairs listed in " INCROCI_STEM_EXCEPTIONS ".\n";
 
 [[noreturn]] void usageError(const std::string& message) {
     std::cerr << "fill-grid: " << message << "\n\n" << kUsage;
@@ -166,6 +171,15 @@ int main(int argc, char** argv) {
         if (sources.extras == INCROCI_EXTRAS && !std::filesystem::exists(sources.extras)) sources.extras.clear();
         loaded = filler::loadWords(sources);
         for (const std::string& path : excludes) addExcluded(path, pattern, options.exclude);
+        // The same twins validate-puzzles refuses, so a fill it proposes passes that check.
+        if (std::filesystem::exists(INCROCI_STEM_EXCEPTIONS)) {
+            auto exceptions = std::make_shared<validator::StemExceptions>(validator::loadStemExceptions(INCROCI_STEM_EXCEPTIONS));
+            options.twins = [exceptions](const std::string& a, const std::string& b) {
+                return validator::sameStem(a, b) && !exceptions->allows(a, b);
+            };
+        } else {
+            options.twins = validator::sameStem;
+        }
     } catch (const std::exception& e) {
         std::cerr << "fill-grid: " << e.what() << "\n";
         return 2;

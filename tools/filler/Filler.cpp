@@ -311,11 +311,12 @@ public:
                 return false;
             }
             State saved = state_;
-            if (restrictTo(best, id) && propagate({best}) && solve()) return true;
+            if (restrictTo(best, id) && propagate({best}) && noTwins(saved.fixed) && solve()) return true;
             if (aborted_) return false;
             state_ = std::move(saved);
             // This word cannot be here in this branch: take it out and look again.
-            if (!removeOne(best, id) || !propagate({best})) return false;
+            const std::vector<char> settled = twins_ ? state_.fixed : std::vector<char>();
+            if (!removeOne(best, id) || !propagate({best}) || !noTwins(settled)) return false;
         }
     }
 
@@ -329,6 +330,23 @@ public:
         std::vector<char> fixed;             // per slot, settled on one word
     };
     State state_;
+
+    // False when a word settled since `before` (a slot's settled flags) is a twin of another
+    // settled word.
+    bool noTwins(const std::vector<char>& before) const {
+        if (!twins_) return true;
+        const int n = static_cast<int>(slots_.size());
+        for (int s = 0; s < n; ++s) {
+            if (!state_.fixed[s] || before[s]) continue;
+            const std::string word(wordOf(s));
+            for (int o = 0; o < n; ++o)
+                if (o != s && state_.fixed[o] && (before[o] || o < s) && twins_(word, std::string(wordOf(o))))
+                    return false;
+        }
+        return true;
+    }
+
+    std::function<bool(const std::string&, const std::string&)> twins_;
     long nodes_ = 0;
     long nodeLimit_ = 0;
     bool aborted_ = false;
@@ -338,6 +356,11 @@ public:
 private:
     std::uint64_t* dom(int s) { return state_.domains.data() + offsets_[s]; }
     const std::uint64_t* dom(int s) const { return state_.domains.data() + offsets_[s]; }
+
+    std::string_view wordOf(int s) const {
+        const Index::Length& t = *tables_[s];
+        return std::string_view(t.letters.data() + static_cast<std::size_t>(firstId(s)) * t.length, t.length);
+    }
 
     int firstId(int s) const {
         const std::uint64_t* d = dom(s);
@@ -512,6 +535,7 @@ FillResult fill(const Index& index, const Pattern& pattern, const FillOptions& o
                           "cell " + cellName(i % pattern.width, i / pattern.width) + " is white but in no word");
 
     Search search(index, slots, cellCount);
+    search.twins_ = options.twins;
     for (std::size_t s = 0; s < slots.size(); ++s)
         if (!search.usable(static_cast<int>(s)))
             return finish(FillResult::Status::Impossible, "no word of " + std::to_string(slots[s].length) +
@@ -554,10 +578,13 @@ FillResult fill(const Index& index, const Pattern& pattern, const FillOptions& o
         search.open(si, excluded[slots[s].length], pinned[s]);
         all.push_back(si);
     }
-    if (!search.propagate(all))
-        return finish(FillResult::Status::Impossible,
-                      options.pins.empty() ? "the pattern cannot be filled with these words"
-                                           : "the pattern cannot be filled around the pinned words");
+    const std::string cannot = options.pins.empty() ? "the pattern cannot be filled with these words"
+                                                    : "the pattern cannot be filled around the pinned words";
+    if (!search.propagate(all)) return finish(FillResult::Status::Impossible, cannot);
+    // Words forced before any choice may be twins too; pinned ones are the author's call.
+    std::vector<char> pinnedFlags(slots.size(), 0);
+    for (std::size_t s = 0; s < slots.size(); ++s) pinnedFlags[s] = pinned[s] >= 0;
+    if (!search.noTwins(pinnedFlags)) return finish(FillResult::Status::Impossible, cannot);
     const Search::State start = search.state_;
 
     // Restarts, with node limits from the Luby sequence: a bad early choice costs one short run,
@@ -565,8 +592,6 @@ FillResult fill(const Index& index, const Pattern& pattern, const FillOptions& o
     // With several tries, each later fill starts from another seed and the most common-worded
     // fill wins.
     const auto deadline = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
-    const std::string cannot = options.pins.empty() ? "the pattern cannot be filled with these words"
-                                                    : "the pattern cannot be filled around the pinned words";
     long used = 0;
     int runs = 0;
     double bestScore = 0;

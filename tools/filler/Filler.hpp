@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -113,6 +114,9 @@ struct FillOptions {
     // Fills to make, each from its own seed, keeping the one with the most common words; the
     // time budget covers them all, and the best fill so far is kept when it runs out.
     int tries = 1;
+    // Two words that may not share a grid (the same word in two forms, IRA and IRE); none when
+    // empty. Checked as words settle, so a complete search still proves "cannot be filled".
+    std::function<bool(const std::string&, const std::string&)> twins;
 };
 
 struct FillResult {
