@@ -249,6 +249,38 @@ TEST(Validator, CrossCheckFindsPuzzlesOfOneSizeSharingAnswers) {
         << listed(r);
 }
 
+TEST(Validator, CrossCheckRefusesEvenOneSharedAnswer) {
+    // The second grid keeps one answer of the first and has Z in every other cell, so the two
+    // share that answer and nothing else.
+    const std::vector<core::IpuzWord> words = core::wordsOf(core::loadIpuz(kGood));
+    const core::IpuzWord* kept = nullptr;
+    for (const core::IpuzWord& w : words)
+        if (w.length >= 4 && w.across) {
+            kept = &w;
+            break;
+        }
+    ASSERT_NE(kept, nullptr);
+    const std::string keptAnswer = kept->answer;
+    const int row = kept->row, col = kept->col, length = kept->length;
+    Scratch scratch;
+    const std::string a = scratch.write("a.ipuz", tooltesting::readFile(kGood));
+    const std::string b = scratch.write("b.ipuz", dump(edited([&](json& d) {
+        for (std::size_t r = 0; r < d["solution"].size(); ++r)
+            for (std::size_t c = 0; c < d["solution"][r].size(); ++c) {
+                json& cell = d["solution"][r][c];
+                const bool inKept = static_cast<int>(r) == row && static_cast<int>(c) >= col && static_cast<int>(c) < col + length;
+                if (cell.is_string() && cell.get<std::string>() != "#" && !inKept) cell = "Z";
+            }
+    })));
+    validator::Options o;
+    o.dictionary = words::kDefaultDictionary;
+    o.paths = {a, b};
+    o.cross = true;
+    const validator::Report r = validator::validate(o);
+    EXPECT_TRUE(mentions(r, {a + ": shares 1 answer of four letters or more with " + b, "none may repeat: " + keptAnswer}))
+        << listed(r);
+}
+
 TEST(Validator, IndexMustListEveryPuzzleAndOnlyExistingFiles) {
     Scratch scratch;
     scratch.write("puzzles/uno.ipuz", tooltesting::readFile(kGood));
