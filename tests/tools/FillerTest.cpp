@@ -195,6 +195,30 @@ TEST(Filler, NeverPutsTwinsInOneGrid) {
               FillResult::Status::Impossible);
 }
 
+TEST(Filler, EverydayWordsLeaveOutTheFormsPuzzlesAvoid) {
+    // One dictionary, loaded twice: everything, and with --everyday's threshold. Preferred
+    // words stay whatever their form.
+    Scratch scratch;
+    filler::WordSources sources;
+    sources.dictionary = scratch.write(
+        "dict", "cantare\ncantando\ncantato\ncanto\ncantai\ncanterei\ncantassi\ncantarlo\ncasa\nsalire\nsalendo\nsalii\n");
+    sources.prefer.push_back(scratch.write("prefer.txt", "salii\n"));
+    const filler::LoadedWords all = filler::loadWords(sources);
+    sources.minWeight = filler::kEverydayMinWeight;
+    const filler::LoadedWords everyday = filler::loadWords(sources);
+    struct Case {
+        const char* word;
+        bool kept;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"CANTARE", true}, {"CANTATO", true}, {"CANTO", true}, {"CASA", true},
+                                                     {"CANTAI", false}, {"CANTEREI", false}, {"CANTASSI", false},
+                                                     {"CANTARLO", false}, {"SALII", true}}) {
+        EXPECT_TRUE(all.lexicon.contains(c.word)) << c.word;
+        EXPECT_EQ(everyday.lexicon.contains(c.word), c.kept) << c.word;
+    }
+    EXPECT_TRUE(everyday.warnings.empty());
+}
+
 TEST(Filler, ReadsPatterns) {
     const filler::Pattern p = filler::parsePattern("..#\n.#.\r\n#..\n\n", "p.txt");
     EXPECT_EQ(p.width, 3);

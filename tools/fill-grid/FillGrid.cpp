@@ -27,6 +27,8 @@ const char* const kUsage =
     "\n"
     "  --dict PATH         Italian word list (default " INCROCI_DICTIONARY ")\n"
     "  --extra PATH        extra words with tag and reason (default " INCROCI_EXTRAS ")\n"
+    "  --everyday          leave out the verb forms weekly puzzles avoid: passato remoto, futures,\n"
+    "                      conditionals, imperfect subjunctives, verbs with pronouns attached\n"
     "  --prefer FILE       words to use first, one a line; repeatable. The game's list of common\n"
     "                      words (" INCROCI_COMMON_WORDS ") is always used\n"
     "  --exclude PATH      words not to use: a list (one a line), an .ipuz (its answers) or a\n"
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
             sources.dictionary = value();
         } else if (arg == "--extra") {
             sources.extras = value();
+        } else if (arg == "--everyday") {
+            sources.minWeight = filler::kEverydayMinWeight;
         } else if (arg == "--prefer") {
             sources.prefer.push_back(value());
         } else if (arg == "--exclude") {

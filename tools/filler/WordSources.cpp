@@ -17,12 +17,13 @@ LoadedWords loadWords(const WordSources& sources) {
     LoadedWords out;
     const std::vector<std::string> dict = words::loadDictionary(sources.dictionary);
     const std::vector<double> weights = commonness(dict);
-    for (std::size_t i = 0; i < dict.size(); ++i) out.lexicon.add(dict[i], weights[i]);
+    for (std::size_t i = 0; i < dict.size(); ++i)
+        if (weights[i] >= sources.minWeight) out.lexicon.add(dict[i], weights[i]);
     if (!sources.extras.empty()) {
         words::ExtraList extras = words::loadExtras(sources.extras);
         for (std::string& e : extras.errors) out.warnings.push_back(std::move(e));
         for (const words::Extra& e : extras.entries) {
-            if (out.lexicon.contains(e.word)) continue;  // the dictionary has it: no extra at all
+            if (std::binary_search(dict.begin(), dict.end(), e.word)) continue;  // the dictionary has it: no extra at all
             out.lexicon.add(e.word, kExtraWeight);
             out.extras.insert(e.word);
         }
@@ -31,7 +32,8 @@ LoadedWords loadWords(const WordSources& sources) {
         int missing = 0;
         std::string examples;
         for (const std::string& w : words::loadPlainList(file)) {
-            if (!out.lexicon.contains(w)) {
+            const bool listed = std::binary_search(dict.begin(), dict.end(), w) || out.extras.count(w) != 0;
+            if (!listed) {
                 // A preferred word must still pass the validator, so it has to be in a list.
                 if (++missing <= 5) examples += (examples.empty() ? "" : ", ") + w;
                 continue;

@@ -13,7 +13,14 @@ struct WordSources {
     std::string dictionary;            // the Italian word list
     std::string extras;                // parole-extra.txt, "" for none
     std::vector<std::string> prefer;   // lists of words to put first
+    // Dictionary words read as forms weekly puzzles avoid (passato remoto, futures, conditionals,
+    // imperfect subjunctives, verbs with pronouns attached) weigh less than this and are left
+    // out; 0 keeps every word. Extras and preferred words are always kept.
+    double minWeight = 0;
 };
+
+// The weight below which fill-grid's --everyday leaves a dictionary word out.
+inline constexpr double kEverydayMinWeight = 0.11;
 
 struct LoadedWords {
     Lexicon lexicon;
