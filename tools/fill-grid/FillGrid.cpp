@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -176,14 +175,11 @@ int main(int argc, char** argv) {
         loaded = filler::loadWords(sources);
         for (const std::string& path : excludes) addExcluded(path, pattern, options.exclude);
         // The same twins validate-puzzles refuses, so a fill it proposes passes that check.
-        if (std::filesystem::exists(INCROCI_STEM_EXCEPTIONS)) {
-            auto exceptions = std::make_shared<validator::StemExceptions>(validator::loadStemExceptions(INCROCI_STEM_EXCEPTIONS));
-            options.twins = [exceptions](const std::string& a, const std::string& b) {
-                return validator::sameStem(a, b) && !exceptions->allows(a, b);
-            };
-        } else {
-            options.twins = validator::sameStem;
-        }
+        validator::StemExceptions exceptions;
+        if (std::filesystem::exists(INCROCI_STEM_EXCEPTIONS)) exceptions = validator::loadStemExceptions(INCROCI_STEM_EXCEPTIONS);
+        options.twins = [exceptions = std::move(exceptions)](const std::string& a, const std::string& b) {
+            return exceptions.twins(a, b);
+        };
     } catch (const std::exception& e) {
         std::cerr << "fill-grid: " << e.what() << "\n";
         return 2;

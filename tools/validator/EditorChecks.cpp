@@ -52,7 +52,7 @@ std::vector<std::string> checkEditor(const core::IpuzPuzzle& p, const EditorOpti
         for (std::size_t b = a + 1; b < words.size(); ++b) {
             const std::string& x = words[a].answer;
             const std::string& y = words[b].answer;
-            if (!sameStem(x, y) || (options.stems && options.stems->allows(x, y))) continue;
+            if (!(options.stems ? options.stems->twins(x, y) : sameStem(x, y))) continue;
             error(wordName(words[b]), "the same word as " + wordName(words[a]) +
                                           " in another form; if they are truly different words, list \"" + x + " " +
                                           y + "\" in radici-diverse.txt with a tag and a reason");

@@ -22,6 +22,8 @@ struct StemExceptions {
     bool allows(const std::string& a, const std::string& b) const {
         return pairs.count(a < b ? std::make_pair(a, b) : std::make_pair(b, a)) != 0;
     }
+    // The rule a grid keeps: same stem, and not one of the listed look-alikes.
+    bool twins(const std::string& a, const std::string& b) const { return sameStem(a, b) && !allows(a, b); }
 };
 
 // The tags an exception may carry.
