@@ -108,6 +108,15 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) usageError(arg + " needs a value");
             return argv[++i];
         };
+        // The option's value read by `parse` (std::stoi and the like); anything else is a usage error.
+        auto number = [&](auto parse) {
+            const std::string v = value();
+            try {
+                return parse(v);
+            } catch (const std::exception&) {
+                usageError(arg + " \"" + v + "\" is not a number");
+            }
+        };
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -124,35 +133,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--pin") {
             options.pins.push_back(parsePin(value()));
         } else if (arg == "--seed") {
-            const std::string v = value();
-            try {
-                options.seed = std::stoull(v);
-            } catch (const std::exception&) {
-                usageError("--seed \"" + v + "\" is not a number");
-            }
+            options.seed = number([](const std::string& v) { return std::stoull(v); });
         } else if (arg == "--seconds") {
-            const std::string v = value();
-            try {
-                options.seconds = std::stod(v);
-            } catch (const std::exception&) {
-                usageError("--seconds \"" + v + "\" is not a number");
-            }
+            options.seconds = number([](const std::string& v) { return std::stod(v); });
             if (options.seconds <= 0) usageError("--seconds must be more than 0");
         } else if (arg == "--nodes") {
-            const std::string v = value();
-            try {
-                options.nodeLimit = std::stol(v);
-            } catch (const std::exception&) {
-                usageError("--nodes \"" + v + "\" is not a number");
-            }
+            options.nodeLimit = number([](const std::string& v) { return std::stol(v); });
             if (options.nodeLimit < 1) usageError("--nodes must be at least 1");
         } else if (arg == "--tries") {
-            const std::string v = value();
-            try {
-                options.tries = std::stoi(v);
-            } catch (const std::exception&) {
-                usageError("--tries \"" + v + "\" is not a number");
-            }
+            options.tries = number([](const std::string& v) { return std::stoi(v); });
             if (options.tries < 1) usageError("--tries must be at least 1");
         } else if (arg == "--ipuz") {
             ipuzOut = value();
