@@ -1,5 +1,6 @@
 #include "tools/validator/Validator.hpp"
 
+#include "engine/JsonDepth.hpp"
 #include "tools/validator/EditorChecks.hpp"
 
 #include <nlohmann/json.hpp>
@@ -42,8 +43,12 @@ std::string slashes(const fs::path& p) { return p.generic_string(); }
 // Read after the file has loaded as a puzzle, so it is valid JSON.
 bool declaresOpenStyle(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    return doc.is_object() && doc.contains(kStyleKey) && doc[kStyleKey] == kOpenStyle;
+    try {
+        const nlohmann::json doc = engine::parseJsonBounded(in);
+        return doc.is_object() && doc.contains(kStyleKey) && doc[kStyleKey] == kOpenStyle;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -202,9 +207,12 @@ std::vector<std::string> checkIndex(const std::string& dir, const std::vector<st
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = engine::parseJsonBounded(in);
+    } catch (const nlohmann::json::exception& e) {
         error(std::string("not valid JSON: ") + e.what());
+        return errors;
+    } catch (const engine::JsonTooDeep& e) {
+        error(e.what());
         return errors;
     }
     if (!doc.is_object()) {
