@@ -2,6 +2,7 @@
 
 #include "core/Ipuz.hpp"
 #include "core/Keys.hpp"
+#include "core/PlayablePuzzle.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,9 @@ std::unique_ptr<engine::Scene> SceneLibrary::load(const std::string& name, engin
         } catch (const std::exception& e) {
             throw engine::LoadError(puzzlePath, "", "", e.what());
         }
+        // A puzzle that cannot be won is not started: the player would be stuck in it, or paid for nothing.
+        if (const auto faults = playabilityFaults(puzzle); !faults.empty())
+            throw engine::LoadError(puzzlePath, "", "", "the puzzle cannot be played: " + describeFaults(faults));
         auto scene = loader_.loadFileCached(templatePath, name, services);
         try {
             if (compose_) compose_(*scene, puzzle, entry);

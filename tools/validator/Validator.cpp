@@ -1,5 +1,6 @@
 #include "tools/validator/Validator.hpp"
 
+#include "core/PlayablePuzzle.hpp"
 #include "engine/JsonDepth.hpp"
 #include "tools/validator/EditorChecks.hpp"
 
@@ -19,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string cellName(int col, int row) { return std::to_string(col + 1) + "x" + std::to_string(row + 1); }
-
-bool isLetter(const std::string& s) { return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z'; }
 
 bool allLetters(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -69,16 +68,10 @@ std::vector<std::string> checkPuzzle(const core::IpuzPuzzle& p, const WordLists&
             const std::size_t i = static_cast<std::size_t>(r) * p.width + c;
             const std::string& s = p.solution[i];
             const std::string where = "cell " + cellName(c, r);
-            if (p.blocks[i]) {
-                if (s != "#") error(where, "a block in the puzzle grid but " + quoted(s) + " in the solution");
-            } else if (s == "#") {
-                error(where, "white in the puzzle grid but a block in the solution");
-            } else if (s.empty()) {
-                error(where, "white but has no solution letter");
-            } else if (!isLetter(s)) {
-                error(where, "solution " + quoted(s) + " is not one upper-case letter A-Z");
-            }
+            if (p.blocks[i] && s != "#") error(where, "a block in the puzzle grid but " + quoted(s) + " in the solution");
         }
+    // The rule the game loads puzzles by: a letter A-Z in every playing cell, and a word at least.
+    for (const core::PuzzleFault& fault : core::playabilityFaults(p)) error(fault.where, fault.cause);
 
     // Numbering.
     const std::vector<int> standard = core::standardNumbers(p);
