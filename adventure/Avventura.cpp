@@ -228,8 +228,9 @@ void Avventura::StartLivelloConCosto(int livello) {
         ApriStelleInsufficenti();
         return;
     }
-    if (daFare) store.setInt(keys::stelle, store.getInt(keys::stelle) - costo);
-    scene().loadScene(keys::sceneAvventuraLivello(livello));
+    scenaDaPagare = keys::sceneAvventuraLivello(livello);
+    costoDaPagare = daFare ? costo : 0;
+    scene().loadScene(scenaDaPagare);
 }
 
 // ---- map pages and the train
@@ -513,7 +514,13 @@ void Avventura::StellaSegrateTrovataSempre() {
 
 void Avventura::ChiudiStellaSegrateTrovata() { show(stellaSegretaTrovata, false); }
 
+void Avventura::OnSceneLoaded(const std::string& name) {
+    if (name == scenaDaPagare && costoDaPagare > 0) core::addStars(scene(), -costoDaPagare);
+    costoDaPagare = 0;
+}
+
 void Avventura::OnSceneNotLoaded(const std::string& name) {
+    costoDaPagare = 0;  // nothing to play, nothing to pay
     if (name.rfind("Avventura1-", 0) != 0) return;
     show(caricamento, false);
     show(tappaNonDisponibile, true);
