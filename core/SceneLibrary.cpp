@@ -60,7 +60,9 @@ std::unique_ptr<engine::Scene> SceneLibrary::load(const std::string& name, engin
         try {
             puzzle = loadIpuz(puzzlePath);
         } catch (const std::exception& e) {
-            throw engine::LoadError(puzzlePath, "", "", e.what());
+            std::string why = e.what();  // the reader names the file already
+            if (why.rfind(puzzlePath + ": ", 0) == 0) why.erase(0, puzzlePath.size() + 2);
+            throw engine::LoadError(puzzlePath, "", "", why);
         }
         // A puzzle that cannot be won is not started: the player would be stuck in it, or paid for nothing.
         if (const auto faults = playabilityFaults(puzzle); !faults.empty())
