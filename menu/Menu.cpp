@@ -301,7 +301,7 @@ void Menu::SetDimensioneGriglia(const std::string& dimensioneG) {
 
 void Menu::startPuzzle(const std::string& size) {
     engine::Store& store = scene().store();
-    const int n = store.getInt(keys::classicaDafare(size));
+    const int n = core::readCount(scene(), keys::classicaDafare(size));
     store.setText(keys::partitaincorso(keys::modeClassica, size), keys::sceneClassica(n, size));
     store.setText(keys::boolPartitaincorso(keys::modeClassica, size), "1");
     store.setInt(keys::nPartitaincorso(keys::modeClassica, size), n);

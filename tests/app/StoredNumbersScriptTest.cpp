@@ -28,6 +28,17 @@ TEST(StoredNumbers, ANegativeBalanceReadsAsTheFirstRunThirtyOnEveryCounter) {
     }
 }
 
+TEST(StoredNumbers, ANegativePuzzlePointerStartsTheFirstPuzzle) {
+    TestGame game(true, INCROCI_FIXTURE_PUZZLES);
+    std::string out, err;
+    const int status = game.script(
+        "start Avvio\nframe\nset int classica5x5dafare -3\nstart Menu\nframe\ncall Menu.SetDimensioneGriglia 5x5\n"
+        "call Menu.GetLivello classica\nframes 2\nscene\nget int classica5x5dafare\n",
+        &out, &err);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(out, "1classica5x5\n1\n");
+}
+
 TEST(StoredNumbers, TheRunnerRefusesNumbersNoFrameOrKeyCanHold) {
     struct Case {
         const char* line;
