@@ -2,6 +2,7 @@
 
 #include "adventure/StoriaTesti.hpp"
 #include "core/Keys.hpp"
+#include "core/SavedCount.hpp"
 #include "core/VideoButton.hpp"
 #include "economy/SoundsGame.hpp"
 #include "engine/Scene.hpp"
@@ -181,15 +182,15 @@ void Avventura::Update() {
         ShowAdsVideo();
         pubblicita = 0;
         store.setInt(keys::pubblicita, 0);
-        pubblicita2 -= 1;
-        store.setInt(keys::pubblicita2, store.getInt(keys::pubblicita2) - 1);
+        pubblicita2 = core::saturatingAdd(pubblicita2, -1);
+        store.setInt(keys::pubblicita2, core::saturatingAdd(store.getInt(keys::pubblicita2), -1));
     }
     if (pubblicita2 == 3 && ads) {
         ShowAdsVideo();
         pubblicita2 = 0;
         store.setInt(keys::pubblicita2, 0);
-        pubblicita -= 1;
-        store.setInt(keys::pubblicita, store.getInt(keys::pubblicita) - 1);
+        pubblicita = core::saturatingAdd(pubblicita, -1);
+        store.setInt(keys::pubblicita, core::saturatingAdd(store.getInt(keys::pubblicita), -1));
     }
 
     // A fixed step per frame: a thirtieth of a unit of 100 scene points.
@@ -197,11 +198,11 @@ void Avventura::Update() {
 
     mostraStelle();
     if (services().developerBuild && services().keyboard.wentDown("space")) TestLivelliFatti();
-    nStelle = store.getInt(keys::stelle);
+    nStelle = core::readStars(scene());
 }
 
 void Avventura::mostraStelle() {
-    nStelle = scene().store().getInt(keys::stelle);
+    nStelle = core::readStars(scene());
     for (engine::Object* t : nStelleT) setLabel(t, std::to_string(nStelle));
 }
 
@@ -223,12 +224,13 @@ void Avventura::StartLivelloConCosto(int livello) {
     if (daFare && livello == 4) costo = 5;
     if (daFare && livello == 13) costo = 25;
     if (livello == 3 || livello == 4 || livello == 13) show(iconaTestoLivello[livello - 1], false);
-    if (store.getInt(keys::stelle) < costo) {
+    if (core::readStars(scene()) < costo) {
         ApriStelleInsufficenti();
         return;
     }
-    if (daFare) store.setInt(keys::stelle, store.getInt(keys::stelle) - costo);
-    scene().loadScene(keys::sceneAvventuraLivello(livello));
+    scenaDaPagare = keys::sceneAvventuraLivello(livello);
+    costoDaPagare = daFare ? costo : 0;
+    scene().loadScene(scenaDaPagare);
 }
 
 // ---- map pages and the train
@@ -307,8 +309,8 @@ void Avventura::ShowAdsVideo() { core::showVideo(scene(), AdsButton); }
 void Avventura::DestroyAdsButtonS() { core::removeVideoButton(scene(), AdsButton); }
 
 void Avventura::Add1Pubblicita() {
-    pubblicita += 1;
-    scene().store().setInt(keys::pubblicita, scene().store().getInt(keys::pubblicita) + 1);
+    pubblicita = core::saturatingAdd(pubblicita, 1);
+    scene().store().setInt(keys::pubblicita, core::saturatingAdd(scene().store().getInt(keys::pubblicita), 1));
 }
 
 void Avventura::SetPubOff(const std::string& nPub) {
@@ -319,8 +321,7 @@ void Avventura::SetPubOff(const std::string& nPub) {
 }
 
 void Avventura::AddStelle(int nStellee) {
-    engine::Store& store = scene().store();
-    store.setInt(keys::stelle, store.getInt(keys::stelle) + nStellee);
+    core::addStars(scene(), nStellee);
 }
 
 void Avventura::CaricaMenu() {
@@ -353,8 +354,8 @@ void Avventura::TestLivelliFatti() {
 // ---- story and bonus panels
 
 void Avventura::contaPubblicita2() {
-    pubblicita2 += 1;
-    scene().store().setInt(keys::pubblicita2, scene().store().getInt(keys::pubblicita2) + 1);
+    pubblicita2 = core::saturatingAdd(pubblicita2, 1);
+    scene().store().setInt(keys::pubblicita2, core::saturatingAdd(scene().store().getInt(keys::pubblicita2), 1));
 }
 
 void Avventura::ApriTestoLivello(int livello) {
@@ -406,7 +407,7 @@ void Avventura::bonusAllaPartenza() {
     auto fatto = [&](int l) { return store.getInt(keys::tempoSvoltoLivelloFatto(l)); };
     auto paga = [&](int l, const std::string& key, int quanto) {
         if (fatto(l) != 1) return;  // read again: the panel was prepared first
-        store.setInt(key, store.getInt(key) + quanto);
+        core::addToCount(scene(), key, quanto);
         store.setInt(keys::tempoSvoltoLivelloFatto(l), 3);
     };
     if (store.getInt(keys::tempoSvoltoLivello(2)) < 600 && fatto(2) == 1) {
@@ -501,7 +502,7 @@ void Avventura::StellaSegrateTrovata(int n) {
     engine::Store& store = scene().store();
     if (store.getInt(keys::stellaSegreta(n)) != 0) return;
     show(stellaSegretaTrovata, true);
-    store.setInt(keys::stelle, store.getInt(keys::stelle) + 1);
+    core::addStars(scene(), 1);
     store.setInt(keys::stellaSegreta(n), 1);
     if (StellaSound) StellaSound->GetSoundEffects("effettoStella");
 }
@@ -513,7 +514,13 @@ void Avventura::StellaSegrateTrovataSempre() {
 
 void Avventura::ChiudiStellaSegrateTrovata() { show(stellaSegretaTrovata, false); }
 
+void Avventura::OnSceneLoaded(const std::string& name) {
+    if (name == scenaDaPagare && costoDaPagare > 0) core::addStars(scene(), -costoDaPagare);
+    costoDaPagare = 0;
+}
+
 void Avventura::OnSceneNotLoaded(const std::string& name) {
+    costoDaPagare = 0;  // nothing to play, nothing to pay
     if (name.rfind("Avventura1-", 0) != 0) return;
     show(caricamento, false);
     show(tappaNonDisponibile, true);

@@ -79,6 +79,8 @@ public:
     // A stop whose crossword this version lacks: the player is told instead of left before a dead
     // button. The game's own addition, after the fields and operations the map is known by.
     void OnSceneNotLoaded(const std::string& name) override;
+    // A level's cost is paid once its scene has loaded, never for a stop that is not there.
+    void OnSceneLoaded(const std::string& name) override;
     void ChiudiTappaNonDisponibile();
 
     // Fields, in the order scenes know them.
@@ -123,6 +125,10 @@ public:
     engine::Object* tappaNonDisponibile = nullptr;
 
 private:
+    // The level scene asked for and the stars it costs, paid when that scene loads.
+    std::string scenaDaPagare;
+    int costoDaPagare = 0;
+
     void apriMappa(int n);
     void riapriMappaInCorso(int ultima);
     void mostraStelle();

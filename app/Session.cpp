@@ -7,6 +7,6 @@ namespace app {
 
 Session::Session(engine::Services& services, const std::string& dataDir, const std::string& puzzlesDir)
     : registry_(gameRegistry()), library_(dataDir, registry_, board::composePuzzle, puzzlesDir),
-      engine_(services, library_) {}
+      engine_(services, library_), videoReward_(services) {}
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/SceneLibrary.hpp"
+#include "economy/VideoReward.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Reflection.hpp"
 
@@ -24,6 +25,7 @@ private:
     engine::BehaviourRegistry registry_;
     core::SceneLibrary library_;
     engine::Engine engine_;
+    economy::VideoReward videoReward_;  // a video watched to the end pays, whichever scene is up
 };
 
 }  // namespace app

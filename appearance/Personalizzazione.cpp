@@ -2,6 +2,7 @@
 
 #include "appearance/ColoriSfondo.hpp"
 #include "core/Keys.hpp"
+#include "core/SavedCount.hpp"
 #include "engine/Scene.hpp"
 
 namespace appearance {
@@ -89,7 +90,7 @@ void Personalizzazione::nascondiCostiComprati() {
 }
 
 void Personalizzazione::mostraStelle() {
-    if (stelle) stelle->setText(std::to_string(scene().store().getInt(keys::stelle)));
+    if (stelle) stelle->setText(std::to_string(core::readStars(scene())));
 }
 
 void Personalizzazione::SelezioneSezioneDaPersonalizzare(const std::string& sezione) {
@@ -171,7 +172,7 @@ void Personalizzazione::SetColoreSfondoOk() {
 
 void Personalizzazione::SetColoreSfondo() {
     engine::Store& store = scene().store();
-    if (store.getInt(keys::stelle) - costoSelezionato < 0) {
+    if (core::readStars(scene()) < costoSelezionato) {
         show(avvisoNoStelle, true);
         AnnullaConferma();
         return;
@@ -181,7 +182,7 @@ void Personalizzazione::SetColoreSfondo() {
         store.setText(area, *colore);
         store.setInt(keys::coloreOwned(area, *colore), 1);
     }
-    store.setInt(keys::stelle, store.getInt(keys::stelle) - costoSelezionato);
+    core::addStars(scene(), -costoSelezionato);
     if (!costoInCorso.empty()) store.setInt(costoInCorso, 1);
     show(conferma, false);
     show(stelleG, true);

@@ -5,6 +5,7 @@
 #include "core/Keys.hpp"
 #include "core/LineBreaks.hpp"
 #include "core/PuzzleWipe.hpp"
+#include "core/SavedCount.hpp"
 #include "engine/Scene.hpp"
 
 #include <cmath>
@@ -180,8 +181,8 @@ void Game::showOverlay(const std::string& position) {
 
 void Game::Start() {
     CaricaPrefab();
-    tempoPrecedente = static_cast<float>(scene().store().getInt(clockKey()));
-    mostraCasellaRimanenti = scene().store().getInt(core::keys::mostracasella);
+    tempoPrecedente = static_cast<float>(core::readCount(scene(), clockKey(), core::kMaxClockSeconds));
+    mostraCasellaRimanenti = core::readCount(scene(), core::keys::mostracasella);
     setLabel(mostraCasellaRimanentiText, std::to_string(mostraCasellaRimanenti));
     casellaRossaAttiva = false;
 }
@@ -359,7 +360,7 @@ void Game::CasellaRossa() {
 // ---- reveal hint
 
 void Game::ApriConfermaMostraCasella() {
-    const int count = scene().store().getInt(core::keys::mostracasella);
+    const int count = core::readCount(scene(), core::keys::mostracasella);
     if (posizione.empty()) ApriNessunaCasellaSelezionata();
     else if (count <= 0) ApriAvvisoMostraCasellaEsauriti();
     else show(confermaMostraCasella, true);
@@ -376,7 +377,7 @@ void Game::ChiudiConfermaMostraCasella() { show(confermaMostraCasella, false); }
 void Game::MostraLetteraCasella() {
     engine::Store& store = scene().store();
     const int i = core::cellIndex(posizione);
-    const int count = store.getInt(core::keys::mostracasella);
+    const int count = core::readCount(scene(), core::keys::mostracasella);
     // Spend a bonus only when it reveals a letter.
     if (i < 0 || count <= 0) return;
     store.setInt(core::keys::mostracasella, count - 1);
@@ -398,12 +399,12 @@ void Game::Update() {
         tempo += scene().frameTime();
         refreshClock();
     }
-    mostraCasellaRimanenti = scene().store().getInt(core::keys::mostracasella);
+    mostraCasellaRimanenti = core::readCount(scene(), core::keys::mostracasella);
     setLabel(mostraCasellaRimanentiText, std::to_string(mostraCasellaRimanenti));
 }
 
 void Game::refreshClock() {
-    secondi = std::floor(tempo) + std::floor(tempoPrecedente);
+    secondi = core::heldClockSeconds(std::floor(tempo) + std::floor(tempoPrecedente));
     const int total = static_cast<int>(secondi);
     scene().store().setInt(clockKey(), total);
     minuti = total / 60;
@@ -429,17 +430,14 @@ void Game::ChiudiShop() {
 
 // ---- completion
 
-void Game::AggiungiStelle(int n) {
-    engine::Store& store = scene().store();
-    store.setInt(core::keys::stelle, store.getInt(core::keys::stelle) + n);
-}
+void Game::AggiungiStelle(int n) { core::addStars(scene(), n); }
 
 void Game::SetLivelloCompletato() { scene().store().setText(scenaincorso, "1"); }
 
 void Game::SetTempoLivelloSvolto() {
     engine::Store& store = scene().store();
     const int s = static_cast<int>(secondi);
-    const int record = store.getInt(core::keys::tempoSvoltoRecord);
+    const int record = core::readCount(scene(), core::keys::tempoSvoltoRecord);
     if (record > s || record == 0) store.setInt(core::keys::tempoSvoltoRecord, s);
     store.setInt(core::keys::tempoSvolto(scenaincorso), s);
     store.setInt(core::keys::tempoSvoltoFatto(scenaincorso), 1);
@@ -473,16 +471,16 @@ void Game::completion() {
     AggiungiStelle(tier * multiplier);
     const int earned = tier * multiplier;
     setLabel(stelleGuadagnateText, "+" + std::to_string(earned) + (earned == 1 ? " stella" : " stelle"));
-    store.setInt(core::keys::nPartiteCompletate, store.getInt(core::keys::nPartiteCompletate) + 1);
+    core::addToCount(scene(), core::keys::nPartiteCompletate, 1);
     if (s == core::keys::modeAvventura) {
-        store.setInt(core::keys::nPartiteCompletateAvventura, store.getInt(core::keys::nPartiteCompletateAvventura) + 1);
+        core::addToCount(scene(), core::keys::nPartiteCompletateAvventura, 1);
         return;
     }
     if (s == "10x10") show(X2, true);
     if (s == "15x15") show(X3, true);
     if (tier == 3) {
         const std::string dafare = core::keys::classicaDafare(s);
-        store.setInt(dafare, store.getInt(dafare) + 1);
+        core::addToCount(scene(), dafare, 1);
     }
 }
 

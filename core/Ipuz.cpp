@@ -1,5 +1,7 @@
 #include "core/Ipuz.hpp"
 
+#include "engine/JsonDepth.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -210,6 +212,8 @@ IpuzPuzzle readPuzzle(const json& doc, const std::string& file) {
 }  // namespace
 
 IpuzPuzzle parseIpuz(const json& doc, const std::string& file) {
+    // A cell is printed in messages, and printing recurses once per level.
+    if (engine::nestsDeeperThan(doc)) fail(file, engine::JsonTooDeep().what());
     try {
         return readPuzzle(doc, file);
     } catch (const json::exception& e) {
@@ -233,7 +237,9 @@ IpuzPuzzle loadIpuz(const std::string& path) {
     }
     json doc;
     try {
-        doc = json::parse(text);
+        doc = engine::parseJsonBounded(text);
+    } catch (const engine::JsonTooDeep& e) {
+        fail(path, "not a puzzle: " + std::string(e.what()));
     } catch (const json::exception& e) {
         // A syntax error, or a number no double holds (1e1111). Drop the library's
         // "[json.exception.parse_error.101] " prefix: the rest says where and why.

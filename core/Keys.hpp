@@ -83,6 +83,9 @@ inline std::string costo(int n) { return "costo" + std::to_string(n); }
 inline const std::string suonoSpento = "incrociSuonoSpento";
 // 1 when the victory panel asked the menu to start the next classic puzzle of the size last played.
 inline const std::string prossimoCruciverba = "incrociProssimoCruciverba";
+// 1 while a rewarded video asked for outside the adventure plays: its end pays it, whichever scene
+// is up by then; 0 or absent: no video is owed anything.
+inline const std::string videoDaPagare = "incrociVideoDaPagare";
 
 // Scene names the game builds itself.
 inline const std::string sceneMenu = "Menu";

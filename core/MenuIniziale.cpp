@@ -1,6 +1,7 @@
 #include "core/MenuIniziale.hpp"
 
 #include "core/Keys.hpp"
+#include "core/SavedCount.hpp"
 #include "engine/Scene.hpp"
 
 namespace core {
@@ -23,7 +24,7 @@ void writeFirstRunValues(engine::Store& s) {
         s.setText(band, "white");
     s.setInt(keys::tutorial, 1);
     s.setInt(keys::nuovoArrivato, 1);
-    s.setInt(keys::stelle, 30);
+    s.setInt(keys::stelle, kFirstRunStars);
     s.setInt(keys::nPartiteCompletate, 0);
     s.setInt(keys::nPartiteCompletateAvventura, 0);
     s.setInt(keys::tempoSvoltoRecord, 0);

@@ -2,6 +2,7 @@
 
 #include "core/Ipuz.hpp"
 #include "core/Keys.hpp"
+#include "core/PlayablePuzzle.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -59,8 +60,13 @@ std::unique_ptr<engine::Scene> SceneLibrary::load(const std::string& name, engin
         try {
             puzzle = loadIpuz(puzzlePath);
         } catch (const std::exception& e) {
-            throw engine::LoadError(puzzlePath, "", "", e.what());
+            std::string why = e.what();  // the reader names the file already
+            if (why.rfind(puzzlePath + ": ", 0) == 0) why.erase(0, puzzlePath.size() + 2);
+            throw engine::LoadError(puzzlePath, "", "", why);
         }
+        // A puzzle that cannot be won is not started: the player would be stuck in it, or paid for nothing.
+        if (const auto faults = playabilityFaults(puzzle); !faults.empty())
+            throw engine::LoadError(puzzlePath, "", "", "the puzzle cannot be played: " + describeFaults(faults));
         auto scene = loader_.loadFileCached(templatePath, name, services);
         try {
             if (compose_) compose_(*scene, puzzle, entry);

@@ -1,6 +1,7 @@
 #include "economy/RewardedAdsButton.hpp"
 
 #include "core/Keys.hpp"
+#include "economy/VideoReward.hpp"
 #include "engine/Scene.hpp"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace economy {
 
 namespace {
 const std::string kVideoPlacement = "rewardedVideo";
-constexpr int kReward = 2;
 
 bool sameBinding(const engine::Binding& a, const engine::Binding& b) {
     return a.target == b.target && a.behaviourClass == b.behaviourClass && a.operation == b.operation;
@@ -61,6 +61,9 @@ void RewardedAdsButton::ShowRewardedVideo() {
     engine::Adverts* ads = services().adverts;
     if (!ads) return;
     scene().addAdvertListener(*this);
+    // Owed from now, so that its end pays it even when this scene is gone by then.
+    engine::Store& store = scene().store();
+    store.setInt(core::keys::videoDaPagare, store.getText(core::keys::dimensioneGriglia) != core::keys::modeAvventura ? 1 : 0);
     ads->show(myPlacementId);
 }
 
@@ -70,14 +73,15 @@ void RewardedAdsButton::onAdvertReady(const std::string& placement) {
 
 void RewardedAdsButton::onAdvertFinished(const std::string&, engine::AdResult result) {
     engine::Store& store = scene().store();
+    // Paid here unless the run's video reward, which hears every video first, has paid it already.
+    settleRewardedVideo(store, services().log, result);
     switch (result) {
         case engine::AdResult::Failed:
             scene().log().warning("The ad did not finish due to an error.");
             break;
         case engine::AdResult::Finished:
-            // In the adventure the map pays its own way; the component stays registered there.
+            // In the adventure the map pays its own way (no video is owed there); the component stays registered.
             if (store.getText(core::keys::dimensioneGriglia) != core::keys::modeAvventura) {
-                store.setInt(core::keys::stelle, store.getInt(core::keys::stelle) + kReward);
                 scene().removeAdvertListener(*this);
             }
             break;

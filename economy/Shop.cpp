@@ -1,6 +1,7 @@
 #include "economy/Shop.hpp"
 
 #include "core/Keys.hpp"
+#include "core/SavedCount.hpp"
 #include "engine/Scene.hpp"
 
 namespace economy {
@@ -30,9 +31,8 @@ const engine::ClassInfo& Shop::Info() {
 }
 
 void Shop::refresh() {
-    const engine::Store& store = scene().store();
-    Nstelleint = store.getInt(core::keys::stelle);
-    NMintS = store.getInt(core::keys::mostracasella);
+    Nstelleint = core::readStars(scene());
+    NMintS = core::readCount(scene(), core::keys::mostracasella);
     if (Nstelle) Nstelle->setText(std::to_string(Nstelleint));
     if (NMS) NMS->setText(std::to_string(NMintS));
 }
@@ -57,13 +57,12 @@ void Shop::ApriConferma(const std::string& tc) {
 }
 
 void Shop::buy(int price, int bonuses) {
-    engine::Store& store = scene().store();
-    if (store.getInt(core::keys::stelle) - price < 0) {
+    if (core::readStars(scene()) < price) {
         ApriNoStelle();
         return;
     }
-    store.setInt(core::keys::mostracasella, store.getInt(core::keys::mostracasella) + bonuses);
-    store.setInt(core::keys::stelle, store.getInt(core::keys::stelle) - price);
+    core::addToCount(scene(), core::keys::mostracasella, bonuses);
+    core::addStars(scene(), -price);
 }
 
 void Shop::ConfermaSi() {

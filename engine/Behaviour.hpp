@@ -23,6 +23,8 @@ public:
     virtual void OnDetach() {}
     // The scene this one asked for could not be loaded: this scene goes on running.
     virtual void OnSceneNotLoaded(const std::string& /*name*/) {}
+    // The scene this one asked for has loaded and takes this one's place as soon as this returns.
+    virtual void OnSceneLoaded(const std::string& /*name*/) {}
 
     Object& object() const { return *object_; }
     Scene& scene() const { return *scene_; }

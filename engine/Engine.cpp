@@ -95,6 +95,9 @@ void Engine::switchScene(const std::string& name) {
             notLoaded(name);
             return;
         }
+        // What the leaving scene does only once its successor is sure (a price paid) happens now.
+        for (size_t i = 0, count = scene_->behaviours().size(); i < count; ++i)
+            scene_->behaviours()[i]->OnSceneLoaded(name);
         scene_ = std::move(next);
         ++generation_;
     } catch (const std::exception& e) {  // the running scene goes on, whatever broke the next one

@@ -1,6 +1,7 @@
 #include "engine/SceneExpander.hpp"
 
 #include "engine/Geometry.hpp"
+#include "engine/JsonDepth.hpp"
 #include "engine/SceneLoader.hpp"
 #include "engine/Utf8.hpp"
 
@@ -429,6 +430,8 @@ struct Expansion {
 
 json SceneExpander::expand(const json& doc, const std::string& file) {
     Where w{file, "", ""};
+    // Instances are copied and substituted recursively: a document too deep for that is refused first.
+    if (nestsDeeperThan(doc)) w.fail("", JsonTooDeep().what());
     if (!doc.contains("objects") || !doc["objects"].is_array()) w.fail("objects", "expected a list of objects");
     Expansion e{*this, file};
     return e.children(doc["objects"], Rect{0, 0, kSceneWidth, kSceneHeight}, nullptr, w, "", 0);

@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.hpp"
 
+#include "engine/JsonDepth.hpp"
 #include "engine/SceneExpander.hpp"
 
 #include <nlohmann/json.hpp>
@@ -22,9 +23,11 @@ json readJsonFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw LoadError(path, "", "", "cannot open the file");
     try {
-        return json::parse(in);
+        return parseJsonBounded(in);
     } catch (const json::exception& e) {  // also a number too large for a double
         throw LoadError(path, "", "", std::string("malformed JSON: ") + e.what());
+    } catch (const JsonTooDeep& e) {
+        throw LoadError(path, "", "", e.what());
     }
 }
 
@@ -151,6 +154,8 @@ auto namingTheFile(const std::string& file, F&& f) {
 
 json SceneLoader::objectsOf(const json& doc, const std::string& file) const {
     Context top{file, "", ""};
+    // Before anything copies or walks it: every walk below recurses once per level.
+    if (nestsDeeperThan(doc)) top.fail("", JsonTooDeep().what());
     if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
     checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
     if (!doc.contains("version") || !doc["version"].is_number_integer())

@@ -2,6 +2,7 @@
 
 #include "core/Keys.hpp"
 #include "core/PuzzleWipe.hpp"
+#include "core/SavedCount.hpp"
 #include "core/VideoButton.hpp"
 #include "economy/SoundsGame.hpp"
 #include "engine/Scene.hpp"
@@ -174,7 +175,7 @@ void Menu::Update() {
         ChiudiMenu();
         ApriShop();
     }
-    setLabel(numeroStelle, std::to_string(store.getInt(keys::stelle)));
+    setLabel(numeroStelle, std::to_string(core::readStars(scene())));
 
     // Still here a frame after asking for another scene: the scene was missing, so the loading
     // sign must not cover the menu the player is left on.
@@ -218,7 +219,7 @@ void Menu::ApriPersonalizzazione() {
     engine::Store& store = scene().store();
     show(personalizzazione, true);
     store.setText(keys::posizioneMenu, "personalizzazione");
-    setLabel(stellepers, std::to_string(store.getInt(keys::stelle)));
+    setLabel(stellepers, std::to_string(core::readStars(scene())));
 }
 
 void Menu::ChiudiPersonalizzazione() {
@@ -239,15 +240,15 @@ void Menu::ApriProfilo() {
     ChiudiMenu();
     store.setText(keys::posizioneMenu, "profilo");
     show(profilo, true);
-    setLabel(partiteTotCompletate, std::to_string(store.getInt(keys::nPartiteCompletate)));
-    setLabel(partiteCompletateAvventura, std::to_string(store.getInt(keys::nPartiteCompletateAvventura)));
-    secondi = store.getInt(keys::tempoSvoltoRecord);
+    setLabel(partiteTotCompletate, std::to_string(core::readCount(scene(), keys::nPartiteCompletate)));
+    setLabel(partiteCompletateAvventura, std::to_string(core::readCount(scene(), keys::nPartiteCompletateAvventura)));
+    secondi = core::readCount(scene(), keys::tempoSvoltoRecord);
     if (secondi != 0) {
         minuti = secondi / 60;
         secondi2 = secondi % 60;
         setLabel(recordTempo, std::to_string(minuti) + "m : " + std::to_string(secondi2) + "s");
     }
-    setLabel(numeroStelleProfilo, std::to_string(store.getInt(keys::stelle)));
+    setLabel(numeroStelleProfilo, std::to_string(core::readStars(scene())));
 }
 
 // --- Scene changes ---------------------------------------------------------------------------
@@ -300,7 +301,7 @@ void Menu::SetDimensioneGriglia(const std::string& dimensioneG) {
 
 void Menu::startPuzzle(const std::string& size) {
     engine::Store& store = scene().store();
-    const int n = store.getInt(keys::classicaDafare(size));
+    const int n = core::readCount(scene(), keys::classicaDafare(size));
     store.setText(keys::partitaincorso(keys::modeClassica, size), keys::sceneClassica(n, size));
     store.setText(keys::boolPartitaincorso(keys::modeClassica, size), "1");
     store.setInt(keys::nPartitaincorso(keys::modeClassica, size), n);
@@ -345,7 +346,7 @@ void Menu::AvvisoNuovaPartita() {
                                  store.getText(keys::dimensioneGriglia)),
                  1);
     const std::string dafare = keys::classicaDafare(size);
-    store.setInt(dafare, store.getInt(dafare) + 1);
+    core::addToCount(scene(), dafare, 1);
     tuttiLivelliFatti(size);
     startPuzzle(size);
 }
@@ -440,7 +441,7 @@ void Menu::ChiudiCrediti() {
 
 void Menu::reviewCheck() {
     engine::Store& store = scene().store();
-    if (!isReviewMilestone(store.getInt(keys::nPartiteCompletate)) || store.getInt(keys::recensione) != 0) return;
+    if (!isReviewMilestone(core::readCount(scene(), keys::nPartiteCompletate)) || store.getInt(keys::recensione) != 0) return;
     store.setText(keys::dimensioneGriglia, "");
     show(recensione, true);
     show(icona5x5, false);
@@ -452,7 +453,7 @@ void Menu::ChiudiRecensione() { show(recensione, false); }
 
 void Menu::ApriUrl(const std::string& url) {
     engine::Store& store = scene().store();
-    store.setInt(keys::stelle, store.getInt(keys::stelle) + kReviewReward);
+    core::addStars(scene(), kReviewReward);
     store.setInt(keys::recensione, 1);
     if (engine::WebOpener* web = services().web) web->open(url);
     show(recensione, false);

@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptRunner.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -36,6 +37,10 @@ bool parseInt(const std::string& s, int& out) {
     return used == s.size();
 }
 
+// The longest a scripted frame or wait may last: a clock fed 1e30 or inf seconds cannot count them.
+constexpr float kMaxSeconds = 3600;
+
+// A number of seconds from 0 to kMaxSeconds.
 bool parseFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
     size_t used = 0;
@@ -44,7 +49,7 @@ bool parseFloat(const std::string& s, float& out) {
     } catch (...) {
         return false;
     }
-    return used == s.size() && out >= 0;
+    return used == s.size() && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 
 std::string flag(bool b) { return b ? "true" : "false"; }
@@ -146,9 +151,10 @@ void ScriptRunner::execute(const std::string& line) {
     }
     if (cmd == "frame" || cmd == "frames") {
         int n = 1;
-        if (cmd == "frames" && !parseInt(word(rest), n)) error("frames needs a count");
+        if (cmd == "frames" && (!parseInt(word(rest), n) || n < 0)) error("frames needs a count from 0 to 2147483647");
         float dt = 1.0f / 60.0f;
-        if (!rest.empty() && !parseFloat(word(rest), dt)) error("the frame duration must be a number of seconds");
+        if (!rest.empty() && !parseFloat(word(rest), dt))
+            error("the frame duration must be a number of seconds from 0 to 3600");
         scene();
         runFrames(n, dt);
         return;
@@ -205,7 +211,7 @@ void ScriptRunner::execute(const std::string& line) {
             case engine::ArgType::Text: arg = engine::Argument::ofText(unescapeScriptText(rest)); break;
             case engine::ArgType::Int: {
                 int n = 0;
-                if (!parseInt(rest, n)) error(cls + "." + op + " takes an integer");
+                if (!parseInt(rest, n)) error(cls + "." + op + " takes an integer from -2147483648 to 2147483647");
                 arg = engine::Argument::ofInt(n);
                 break;
             }
@@ -235,7 +241,7 @@ void ScriptRunner::execute(const std::string& line) {
         const std::string what = word(rest);
         if (what == "delay") {
             float seconds = 0;
-            if (!parseFloat(rest, seconds)) error("ad delay needs a number of seconds");
+            if (!parseFloat(rest, seconds)) error("ad delay needs a number of seconds from 0 to 3600");
             adverts_->setInitialiseDelay(seconds);
             return;
         }
@@ -264,7 +270,7 @@ void ScriptRunner::execute(const std::string& line) {
         engine::Store& store = *engine_.services().store;
         if (type == "int") {
             int n = 0;
-            if (!parseInt(rest, n)) error("set int needs an integer value");
+            if (!parseInt(rest, n)) error("set int needs an integer from -2147483648 to 2147483647");
             store.setInt(key, n);
         } else if (type == "text") {
             store.setText(key, unescapeScriptText(rest));

@@ -64,7 +64,8 @@ TEST_F(AdvertsTest, AFinishedVideoPaysTwoStarsAndTheNextOneTwoMore) {
     ASSERT_TRUE(tappable("AdsButton"));
     watch(engine::AdResult::Finished);
     EXPECT_EQ(store.getInt("stelle"), 32);
-    EXPECT_EQ(ads().listeners(), 0u) << "a paid video unregisters the button";
+    EXPECT_FALSE(ads().listening(*scene().find<economy::RewardedAdsButton>())) << "a paid video unregisters the button";
+    EXPECT_EQ(ads().listeners(), 1u) << "only the run's video reward listens on";
     watch(engine::AdResult::Finished);
     EXPECT_EQ(store.getInt("stelle"), 34) << "the button registers again before each video";
     EXPECT_EQ(ads().shown, (std::vector<std::string>{"rewardedVideo", "rewardedVideo"}));
@@ -143,19 +144,58 @@ TEST_F(AdvertsTest, AHiddenHolderKeepsTheBannerAway) {
     EXPECT_FALSE(ads().bannerShown()) << "hiding the holder takes the banner with it";
 }
 
-TEST_F(AdvertsTest, AVideoThatEndsAfterItsSceneIsLeftReachesNobody) {
+// The player watched it: the stars are paid whichever scene is up when it ends.
+TEST_F(AdvertsTest, AVideoThatEndsAfterItsSceneIsLeftIsPaidAllTheSame) {
+    struct Case {
+        engine::AdResult result;
+        const char* sizeMeanwhile;  // what the next scene wrote while the video played
+        int stars;
+    };
+    const Case cases[] = {
+        {engine::AdResult::Finished, "5x5", 32},
+        {engine::AdResult::Finished, "Avventura", 32},  // asked for in the menu, so paid as the menu's
+        {engine::AdResult::Skipped, "5x5", 30},
+        {engine::AdResult::Failed, "5x5", 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.result)) + " " + c.sizeMeanwhile);
+        Vetrina t;
+        t.start();
+        t.tap("AdsButton");
+        ASSERT_TRUE(t.ads().videoOpen());
+        t.tap("vai");
+        ASSERT_EQ(t.scene().name(), "Altrove");
+        EXPECT_EQ(t.ads().listeners(), 1u) << "the scene took its listeners with it; the run's video reward stays";
+        t.store.setText("dimensioneGriglia", c.sizeMeanwhile);
+        t.ads().report(c.result);
+        t.frame();
+        EXPECT_EQ(t.store.getInt("stelle"), c.stars);
+        EXPECT_FALSE(t.warned()) << "the warning is the button's, and the button is gone";
+        t.ads().report(engine::AdResult::Finished);  // a second end of the same video pays nothing more
+        t.frame();
+        EXPECT_EQ(t.store.getInt("stelle"), c.stars);
+    }
+}
+
+TEST_F(AdvertsTest, AnAdventureVideoIsOwedNothingWhereverItEnds) {
+    store.setText("dimensioneGriglia", "Avventura");
     start();
     tap("AdsButton");
-    ASSERT_TRUE(ads().videoOpen());
     tap("vai");
-    ASSERT_EQ(scene().name(), "Altrove");
-    EXPECT_EQ(ads().listeners(), 0u) << "the scene took its listeners with it";
+    store.setText("dimensioneGriglia", "5x5");
     ads().report(engine::AdResult::Finished);
     frame();
-    ads().report(engine::AdResult::Failed);
-    frame();
     EXPECT_EQ(store.getInt("stelle"), 30);
-    EXPECT_FALSE(warned());
+}
+
+TEST(AdvertsRun, AVideoOwedWhenAnEarlierRunWasKilledIsNotPaid) {
+    headless::HeadlessDevices devices{nullptr, 7};
+    engine::MemoryStore store;
+    store.setInt("stelle", 30);
+    store.setInt("incrociVideoDaPagare", 1);
+    engine::Services services = devices.services(&store, false);
+    app::Session session{services, kFixtureData};
+    EXPECT_EQ(store.getInt("incrociVideoDaPagare"), 0);
 }
 
 TEST_F(AdvertsTest, RemovedAndAttachedAgainByClassTheButtonShowsOneVideoPerTap) {
@@ -170,7 +210,7 @@ TEST_F(AdvertsTest, RemovedAndAttachedAgainByClassTheButtonShowsOneVideoPerTap) 
     frame();
     EXPECT_EQ(handlers(), 0);
     EXPECT_FALSE(tappable("AdsButton"));
-    EXPECT_EQ(ads().listeners(), 0u);
+    EXPECT_EQ(ads().listeners(), 1u) << "only the run's video reward";
 
     ASSERT_NE(scene().attach(button, "RewardedAdsButton"), nullptr);  // CreateAdsButtonS
     frame();

@@ -110,6 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"accented-letter",
                [] { return dump(edited([](json& d) { d["solution"][0][9] = "À"; })); },
                {"cell 10x1", "\"À\" is not one upper-case letter A-Z"}},
+        Broken{"no-word",
+               [] {
+                   return dump(edited([](json& d) {
+                       for (auto& row : d["puzzle"])
+                           for (auto& cell : row) cell = "#";
+                       for (auto& row : d["solution"])
+                           for (auto& cell : row) cell = "#";
+                   }));
+               },
+               {"grid", "no word of two cells or more"}},
         Broken{"blocks-disagree",
                [] { return dump(edited([](json& d) { d["solution"][0][3] = "X"; })); },
                {"cell 4x1", "a block in the puzzle grid but \"X\" in the solution"}},

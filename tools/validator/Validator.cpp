@@ -1,5 +1,7 @@
 #include "tools/validator/Validator.hpp"
 
+#include "core/PlayablePuzzle.hpp"
+#include "engine/JsonDepth.hpp"
 #include "tools/validator/EditorChecks.hpp"
 
 #include <nlohmann/json.hpp>
@@ -18,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string cellName(int col, int row) { return std::to_string(col + 1) + "x" + std::to_string(row + 1); }
-
-bool isLetter(const std::string& s) { return s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z'; }
 
 bool allLetters(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -42,8 +42,12 @@ std::string slashes(const fs::path& p) { return p.generic_string(); }
 // Read after the file has loaded as a puzzle, so it is valid JSON.
 bool declaresOpenStyle(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    return doc.is_object() && doc.contains(kStyleKey) && doc[kStyleKey] == kOpenStyle;
+    try {
+        const nlohmann::json doc = engine::parseJsonBounded(in);
+        return doc.is_object() && doc.contains(kStyleKey) && doc[kStyleKey] == kOpenStyle;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -64,16 +68,10 @@ std::vector<std::string> checkPuzzle(const core::IpuzPuzzle& p, const WordLists&
             const std::size_t i = static_cast<std::size_t>(r) * p.width + c;
             const std::string& s = p.solution[i];
             const std::string where = "cell " + cellName(c, r);
-            if (p.blocks[i]) {
-                if (s != "#") error(where, "a block in the puzzle grid but " + quoted(s) + " in the solution");
-            } else if (s == "#") {
-                error(where, "white in the puzzle grid but a block in the solution");
-            } else if (s.empty()) {
-                error(where, "white but has no solution letter");
-            } else if (!isLetter(s)) {
-                error(where, "solution " + quoted(s) + " is not one upper-case letter A-Z");
-            }
+            if (p.blocks[i] && s != "#") error(where, "a block in the puzzle grid but " + quoted(s) + " in the solution");
         }
+    // The rule the game loads puzzles by: a letter A-Z in every playing cell, and a word at least.
+    for (const core::PuzzleFault& fault : core::playabilityFaults(p)) error(fault.where, fault.cause);
 
     // Numbering.
     const std::vector<int> standard = core::standardNumbers(p);
@@ -202,9 +200,12 @@ std::vector<std::string> checkIndex(const std::string& dir, const std::vector<st
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = engine::parseJsonBounded(in);
+    } catch (const nlohmann::json::exception& e) {
         error(std::string("not valid JSON: ") + e.what());
+        return errors;
+    } catch (const engine::JsonTooDeep& e) {
+        error(e.what());
         return errors;
     }
     if (!doc.is_object()) {
