@@ -254,7 +254,7 @@ TEST(SqliteStoreTest, TextsOfAnyKindRoundTripAsKeysAndValues) {
         {"🧩", "✏️👍🏽 🇮🇹"},
         {"%s%d%n", "?1 ?2 :nome @x $y"},
         {"a capo\n\ttab", "riga uno\r\nriga due"},
-        {"lungo", std::string(100000, 'z') + "fine"},
+        {"lungo", std::string(core::kLongestText - 4, 'z') + "fine"},  // the longest text kept
     };
     TempFolder folder;
     std::string path = folder.file("incroci.db");
