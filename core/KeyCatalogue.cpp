@@ -29,7 +29,7 @@ const std::regex& compositeKeys() {
         R"(classica(?:5x5|10x10|15x15)dafare)"                                        // classicaDafare
         R"(|(?:Bool|N)?[Pp]artitaincorso(?:classica|Avventura)(?:5x5|10x10|15x15|Avventura)?)"
         R"(|[1-9][0-9]{0,2}(?:classica|Avventura)(?:5x5|10x10|15x15|Avventura)?)"     // number, mode, size ...
-        R"((?:fatto|[1-9][0-9]?x[1-9][0-9]?)?)"                                      // ... fatto flag or cell
+        R"((?:fatto|(?:1[0-5]|[1-9])x(?:1[0-5]|[1-9]))?)"                          // ... fatto flag or cell
         R"(|tempo[1-9][0-9]{0,2}(?:classica|Avventura)(?:5x5|10x10|15x15|Avventura)?)"  // clockKey
         R"(|(?:TempoSvolto)?(?:livello1-[1-9][0-9]?|[1-9][0-9]{0,2}classica(?:5x5|10x10|15x15))(?:fatto)?)"  // scene tags
         R"(|(?:stellaSegreta|pub|costo)[1-9][0-9]?)"
