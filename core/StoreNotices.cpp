@@ -35,8 +35,8 @@ std::string StoreNotices::cannotSave(CommitTrouble trouble) {
         case CommitTrouble::InUse: why = "archivio in uso"; break;
         default: why = "errore di scrittura"; break;
     }
-    return "Impossibile salvare i progressi: " + why + ".\nIl gioco riprova da solo; finché non ci riesce, "
-           "quello che fai ora non resta.";
+    return "Impossibile salvare i progressi: " + why + ".\nIl gioco riprova da solo: finché non ci riesce, "
+           "le ultime mosse non sono al sicuro.";
 }
 
 std::string StoreNotices::movedAside(const std::string& keptAs) {

@@ -4,7 +4,7 @@ namespace sdl {
 
 namespace {
 
-const engine::Colour kStripGround{0.70f, 0.11f, 0.09f, 0.96f};  // a warning, not one of the game's controls
+const engine::Colour kStripGround{0.70f, 0.11f, 0.09f, 1};  // a warning, not one of the game's controls
 const engine::Colour kDim{0, 0, 0, 0.55f};
 const engine::Colour kCard{1, 1, 1, 1};
 const engine::Colour kInk{0.1f, 0.1f, 0.12f, 1};
