@@ -224,10 +224,9 @@ SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreO
         std::string log = readStoreFile(path_ + "-wal");
         if (!log.empty()) {
             WalInspection inspection = inspectWal(log, readStoreFile(path_ + "-shm"));
-            if (inspection.damaged) {
-                damagedLog_ = std::move(log);
-                damagedLogWhy_ = inspection.why;
-            }
+            if (inspection.damaged) damagedLogWhy_ = inspection.why;
+            else replayable_ = inspection.replayable;
+            damagedLog_ = std::move(log);
         }
     }
     try {
@@ -399,6 +398,17 @@ void SqliteStore::openDatabase(bool fresh) {
 
 void SqliteStore::keepDamagedLog() {
     if (damagedLog_.empty() || !damagedLogKeptAs_.empty()) return;
+    if (damagedLogWhy_.empty()) {
+        // Judged whole; SQLite has opened it by now, and its index says how much it replayed.
+        const std::int64_t replayed = framesInIndex(readStoreFile(path_ + "-shm"), damagedLog_);
+        if (replayed < 0 || replayed >= replayable_) {
+            damagedLog_.clear();
+            damagedLog_.shrink_to_fit();
+            return;
+        }
+        damagedLogWhy_ = "opening replayed " + std::to_string(replayed) + " of its " + std::to_string(replayable_) +
+                         " committed frames";
+    }
     damagedLogKeptAs_ = keepCopyAside(path_ + "-wal", damagedLog_, "damaged", utcStamp(std::time(nullptr)));
     damagedLog_.clear();
     damagedLog_.shrink_to_fit();

@@ -141,7 +141,9 @@ private:
     std::string commitFailure_;
     CommitTrouble commitTrouble_ = CommitTrouble::None;
     std::string movedAsideTo_, damagedLogKeptAs_;
-    std::string damagedLog_, damagedLogWhy_;  // a damaged log's bytes, until their copy is on disk
+    // The log found at open, until it is judged: damaged (why is set) or replayed whole.
+    std::string damagedLog_, damagedLogWhy_;
+    std::int64_t replayable_ = 0;
 
     // Held by a checkpoint from start to end, on either thread.
     std::mutex cycleMutex_;

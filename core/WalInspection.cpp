@@ -106,4 +106,9 @@ WalInspection inspectWal(const std::string& log, const std::string& index) {
     return result;
 }
 
+std::int64_t framesInIndex(const std::string& index, const std::string& log) {
+    if (log.size() < kHeader) return -1;
+    return committedByIndex(index, reinterpret_cast<const unsigned char*>(log.data()) + 16);
+}
+
 }  // namespace core

@@ -21,4 +21,8 @@ struct WalInspection {
 // unfinished tail, which is not damage: that commit had not ended, so nothing had been acknowledged.
 WalInspection inspectWal(const std::string& log, const std::string& index);
 
+// How many frames of log the wal-index says are committed (after an open, how many SQLite replayed);
+// -1 when the index is missing, torn or of another generation of the log.
+std::int64_t framesInIndex(const std::string& index, const std::string& log);
+
 }  // namespace core

@@ -9,6 +9,7 @@
 #include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,21 @@ Killed killedAfterFortyFrames() {
 const Killed& killed() {
     static const Killed files = killedAfterFortyFrames();
     return files;
+}
+
+// How many frames SQLite itself replays from these files: a copy opened read-only, read, and the
+// index it rebuilt read back.
+std::int64_t framesSqliteReplays(const Killed& files) {
+    TempFolder folder;
+    const std::string path = folder.file("copia.db");
+    testsupport::writeBytes(path, files.main);
+    testsupport::writeBytes(path + "-wal", files.log);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(db, "SELECT count(*) FROM kv", nullptr, nullptr, nullptr);
+    const std::int64_t frames = core::framesInIndex(testsupport::readBytes(path + "-shm"), files.log);
+    sqlite3_close(db);
+    return frames;
 }
 
 std::string flipped(std::string bytes, std::size_t at) {
@@ -85,7 +101,15 @@ TEST(DamagedLog, IsKeptAsideWhenOpeningWouldDropCommittedFramesAndOnlyThen) {
         testsupport::writeBytes(path + "-wal", files.log);
         if (!files.index.empty()) testsupport::writeBytes(path + "-shm", files.index);
 
-        EXPECT_EQ(core::inspectWal(files.log, files.index).damaged, c.damaged);
+        const core::WalInspection inspection = core::inspectWal(files.log, files.index);
+        EXPECT_EQ(inspection.damaged, c.damaged);
+        const std::int64_t replayed = framesSqliteReplays(files);
+        if (!c.damaged) {
+            EXPECT_GE(replayed, 1);
+        }
+        if (replayed >= 0) {
+            EXPECT_EQ(replayed, inspection.replayable) << "SQLite replays another count of frames";
+        }
         headless::MemoryLog log;
         SqliteStore store(path, &log, kNoThread);
         engine::Notices notices;
