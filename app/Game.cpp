@@ -18,6 +18,7 @@
 #include "platform/sdl/WebOpener.hpp"
 #include "platform/sdl/Window.hpp"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -237,6 +238,9 @@ int run(const Options& options, bool developerBuild) {
 }
 
 int main(int argc, char** argv, bool developerBuild) {
+    // A file-size limit reached by the store is a write that fails, which the store keeps and retries
+    // and the player is told of ("spazio esaurito"), not a signal that ends the game on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = parseOptions(argc, argv, error);
     if (!options) {

@@ -482,11 +482,14 @@ bool SqliteStore::writePending() {
     std::string failure;
     CommitTrouble trouble = CommitTrouble::None;
     auto run = [&](const Statement& statement) {
+        errno = 0;
         int rc = sqlite3_step(statement.get());
+        // SQLite keeps the errno of a failed write only now and then; the step's own is still here.
+        const int systemError = sqlite3_system_errno(db) ? sqlite3_system_errno(db) : errno;
         bool ok = rc == SQLITE_DONE;
         if (!ok && failure.empty()) {
             failure = sqlite3_errmsg(db);
-            trouble = troubleOf(sqlite3_extended_errcode(db), sqlite3_system_errno(db));
+            trouble = troubleOf(sqlite3_extended_errcode(db), systemError);
         }
         sqlite3_reset(statement.get());
         return ok;

@@ -36,6 +36,23 @@ TEST(StoreNoticesProcess, ALockHeldByAnotherProgramIsToldAfterTwoSecondsAndTheFr
     EXPECT_NE(out.find("could not save"), std::string::npos) << out;
 }
 
+// A file-size limit (prlimit) stands in for a full disk: the write fails, and the game goes on.
+TEST(StoreNoticesProcess, AFullDiskIsToldAsSpazioEsauritoAndTheGameGoesOn) {
+    TempDir dir;
+    const std::string path = dir.file("s.db");
+    int status = 0;
+    run(path, "start Avvio\nframe\n", &status);
+    ASSERT_EQ(status, 0);
+    std::string script = "start Avvio\nframe\n";
+    for (int i = 0; i < 100; ++i) script += "set text nota" + std::to_string(i) + " " + std::string(3000, 'y') + "\nframe\n";
+    script += "frames 130\nget int stelle\nnotices\n";
+    std::string out;
+    status = runProgram("prlimit --fsize=150000 " + kGame + " --headless --store " + path + " --script -", script, &out);
+    EXPECT_EQ(status, 4) << out;
+    EXPECT_NE(out.find("unsaved: disk I/O error\nImpossibile salvare i progressi: spazio esaurito."), std::string::npos)
+        << out;
+}
+
 TEST(StoreNoticesProcess, ACorruptStoreMovedAsideIsToldOnceWithTheNameOfTheCopy) {
     TempDir dir;
     const std::string path = dir.file("s.db");
