@@ -5,6 +5,7 @@
 #include "core/MenuIniziale.hpp"
 #include "core/SceneLibrary.hpp"
 #include "core/SqliteStore.hpp"
+#include "core/StoreNotices.hpp"
 #include "core/StorePath.hpp"
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
@@ -12,10 +13,12 @@
 #include "platform/sdl/EarlyVideo.hpp"
 #include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/WebOpener.hpp"
 #include "platform/sdl/Window.hpp"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -129,6 +132,11 @@ int run(const Options& options, bool developerBuild) {
     std::unique_ptr<sdl::HouseAdverts> house;
     engine::Services services = devices.services(store.get(), developerBuild);
     services.advertGameId = advertGameId();
+    // What the store has to tell the player, over every scene: what opening it set aside, and
+    // commits that keep failing.
+    engine::Notices notices;
+    services.notices = &notices;
+    core::StoreNotices storeNotices(*store, notices);
     std::unique_ptr<Session> session;
     try {
         session = std::make_unique<Session>(services, options.dataDir, options.puzzlesDir);
@@ -137,6 +145,7 @@ int run(const Options& options, bool developerBuild) {
         return 2;
     }
     engine::Engine& engine = session->engine();
+    engine.afterEveryFrame([&storeNotices, &services] { storeNotices.update(services.gameTime); });
     const core::SceneLibrary* library = &session->library();
 
     std::unique_ptr<sdl::Window> window;
@@ -197,6 +206,7 @@ int run(const Options& options, bool developerBuild) {
     // Screenshots: of the window when there is one, else drawn by the same renderer off screen.
     headless::ScriptHooks hooks;
     std::unique_ptr<sdl::OffscreenCanvas> canvas;
+    sdl::NoticeView noticeView;
     if (window) {
         hooks.frame = [&](float dt) {
             if (!window->step(dt)) throw WindowClosed{};  // one engine frame per displayed frame
@@ -211,6 +221,8 @@ int run(const Options& options, bool developerBuild) {
             if (!canvas) canvas = std::make_unique<sdl::OffscreenCanvas>(options.dataDir, &log);
             if (!canvas->ready(why)) return false;
             canvas->draw(*engine.scene(), engine.sceneGeneration());
+            noticeView.update(notices);
+            canvas->drawOver(noticeView.layer());
             return canvas->save(png, why);
         };
     }
@@ -226,6 +238,9 @@ int run(const Options& options, bool developerBuild) {
 }
 
 int main(int argc, char** argv, bool developerBuild) {
+    // A file-size limit reached by the store is a write that fails, which the store keeps and retries
+    // and the player is told of ("spazio esaurito"), not a signal that ends the game on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = parseOptions(argc, argv, error);
     if (!options) {

@@ -1,11 +1,16 @@
 #include "core/SqliteStore.hpp"
 
+#include "core/KeyCatalogue.hpp"
+#include "core/WalInspection.hpp"
+
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -93,6 +98,30 @@ std::vector<std::string> otherTables(sqlite3* db) {
     while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) names.push_back(columnText(tables.get(), 0));
     if (rc != SQLITE_DONE) fail(db, rc, "listing the tables");
     return names;
+}
+
+// The first key of table kv (when there is one) that the game never writes, or nothing.
+std::optional<std::string> keyNotTheGames(sqlite3* db) {
+    Statement table(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
+    if (sqlite3_step(table.get()) != SQLITE_ROW || sqlite3_column_int(table.get(), 0) == 0) return std::nullopt;
+    Statement rows(db, "SELECT key FROM kv");
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = columnText(rows.get(), 0);
+        if (!isGameKey(key)) return key;
+    }
+    if (rc != SQLITE_DONE) fail(db, rc, "reading the keys of table kv");
+    return std::nullopt;
+}
+
+CommitTrouble troubleOf(int code, int systemError) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return CommitTrouble::InUse;
+    if (primary == SQLITE_FULL) return CommitTrouble::DiskFull;
+    if (primary == SQLITE_IOERR &&
+        (systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT))
+        return CommitTrouble::DiskFull;
+    return CommitTrouble::Other;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -189,6 +218,17 @@ SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreO
             note("found " + path_ + "-wal without its database; moved it aside to " + joined(moved) +
                  " (it may hold the last changes of an earlier run) and started a fresh store");
     }
+    if (!file_->empty()) {
+        // Read before SQLite opens anything: opening rebuilds the -shm, and the first write goes over
+        // whatever part of the -wal it did not replay.
+        std::string log = readStoreFile(path_ + "-wal");
+        if (!log.empty()) {
+            WalInspection inspection = inspectWal(log, readStoreFile(path_ + "-shm"));
+            if (inspection.damaged) damagedLogWhy_ = inspection.why;
+            else replayable_ = inspection.replayable;
+            damagedLog_ = std::move(log);
+        }
+    }
     try {
         openDatabase(file_->empty());
     } catch (const OpenFailure& failure) {
@@ -200,6 +240,8 @@ SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreO
         }
         std::vector<std::string> moved = quarantineStoreFiles(path_, utcStamp(std::time(nullptr)));
         file_ = std::make_unique<StoreFileLock>(path_);
+        movedAsideTo_ = moved.back();
+        damagedLog_.clear();  // the log went aside whole with the file
         std::string where = moved.back();
         for (std::size_t i = 0; i + 1 < moved.size(); ++i) where += (i == 0 ? " with " : " and ") + moved[i];
         note("the file could not be read as a saved-state store (" + failure.cause + "); moved it aside to " +
@@ -279,9 +321,21 @@ void SqliteStore::openDatabase(bool fresh) {
         throw ForeignStoreError("core/SqliteStore: " + path_ + " was saved by a newer version of the game (format " +
                                 std::to_string(format) + "; this one reads up to " + std::to_string(kStoreFormat) +
                                 "); it was left as it was");
+    // An unmarked file is a store of an earlier version of the game only if nothing in it says otherwise.
+    if (application == 0 && format != 0)
+        throw ForeignStoreError("core/SqliteStore: " + path_ + " is not marked as a saved-state store of this game and " +
+                                "has user_version " + std::to_string(format) +
+                                " (the game's earlier stores have 0): another program's database; it was left as it was");
     std::string check = firstText(db, "PRAGMA quick_check");
     if (check != "ok") throw OpenFailure{SQLITE_CORRUPT, "quick_check says: " + check};
     checkShape(db);
+    if (application == 0) {
+        if (std::optional<std::string> key = keyNotTheGames(db))
+            throw ForeignStoreError("core/SqliteStore: " + path_ + " is not marked as a saved-state store of this game and " +
+                                    "its table kv holds the key \"" + key->substr(0, 80) +
+                                    "\", which the game never writes: another program's database; it was left as it was");
+    }
+    keepDamagedLog();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     std::string mode = firstText(db, "PRAGMA journal_mode=WAL");
@@ -295,7 +349,7 @@ void SqliteStore::openDatabase(bool fresh) {
         exec(db, ("PRAGMA application_id=" + std::to_string(kStoreApplicationId)).c_str());
 
     engine::MemoryStore loaded;
-    int ignored = 0;
+    int ignored = 0, ignoredLong = 0;
     {
         Statement rows(db, "SELECT key, value FROM kv");
         while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -309,7 +363,12 @@ void SqliteStore::openDatabase(bool fresh) {
                         ++ignored;
                     break;
                 }
-                case SQLITE_TEXT: loaded.loadValue(key, columnText(rows.get(), 1)); break;
+                case SQLITE_TEXT:
+                    if (static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 1)) <= kLongestText)
+                        loaded.loadValue(key, columnText(rows.get(), 1));
+                    else
+                        ++ignoredLong;
+                    break;
                 default: ++ignored;
             }
         }
@@ -333,6 +392,37 @@ void SqliteStore::openDatabase(bool fresh) {
     if (ignored > 0)
         note("ignored " + std::to_string(ignored) +
              " rows whose value is neither a text nor an integer in the game's range");
+    if (ignoredLong > 0)
+        note("ignored " + std::to_string(ignoredLong) + " texts longer than " + std::to_string(kLongestText) + " bytes");
+}
+
+void SqliteStore::keepDamagedLog() {
+    if (damagedLog_.empty() || !damagedLogKeptAs_.empty()) return;
+    if (damagedLogWhy_.empty()) {
+        // Judged whole; SQLite has opened it by now, and its index says how much it replayed.
+        const std::int64_t replayed = framesInIndex(readStoreFile(path_ + "-shm"), damagedLog_);
+        if (replayed < 0 || replayed >= replayable_) {
+            damagedLog_.clear();
+            damagedLog_.shrink_to_fit();
+            return;
+        }
+        damagedLogWhy_ = "opening replayed " + std::to_string(replayed) + " of its " + std::to_string(replayable_) +
+                         " committed frames";
+    }
+    damagedLogKeptAs_ = keepCopyAside(path_ + "-wal", damagedLog_, "damaged", utcStamp(std::time(nullptr)));
+    damagedLog_.clear();
+    damagedLog_.shrink_to_fit();
+    note("the log left by the last run is damaged (" + damagedLogWhy_ + "): the changes it still holds are kept in " +
+         damagedLogKeptAs_ + ", and the store opens with what could be read");
+}
+
+void SqliteStore::setText(const std::string& key, const std::string& value) {
+    if (value.size() > kLongestText) {
+        note("refused a text of " + std::to_string(value.size()) + " bytes for key \"" + key.substr(0, 100) +
+             "\" (the longest kept is " + std::to_string(kLongestText) + "); the key keeps its value");
+        return;
+    }
+    memory_.setText(key, value);
 }
 
 void SqliteStore::takeFrameChanges() {
@@ -390,10 +480,17 @@ void SqliteStore::checkpoint() {
 bool SqliteStore::writePending() {
     sqlite3* db = db_->db.get();
     std::string failure;
+    CommitTrouble trouble = CommitTrouble::None;
     auto run = [&](const Statement& statement) {
+        errno = 0;
         int rc = sqlite3_step(statement.get());
+        // SQLite keeps the errno of a failed write only now and then; the step's own is still here.
+        const int systemError = sqlite3_system_errno(db) ? sqlite3_system_errno(db) : errno;
         bool ok = rc == SQLITE_DONE;
-        if (!ok && failure.empty()) failure = sqlite3_errmsg(db);
+        if (!ok && failure.empty()) {
+            failure = sqlite3_errmsg(db);
+            trouble = troubleOf(sqlite3_extended_errcode(db), systemError);
+        }
         sqlite3_reset(statement.get());
         return ok;
     };
@@ -431,6 +528,7 @@ bool SqliteStore::writePending() {
                  " changed keys and trying again each frame");
         commitFailing_ = true;
         commitFailure_ = failure;
+        commitTrouble_ = trouble;
         return false;
     }
     {

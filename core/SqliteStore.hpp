@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,12 @@ struct SqliteStoreOptions {
 // The store's own mark in the SQLite header ("Incr"), and the format of its table.
 constexpr int kStoreApplicationId = 0x496E6372;
 constexpr int kStoreFormat = 1;
+// A text longer than this is refused when written and ignored when read: no key of the game holds
+// more than a name, and a huge one would slow every frame that commits it.
+constexpr std::size_t kLongestText = 64 * 1024;
+
+// Why commits are failing, as the player is told.
+enum class CommitTrouble { None, DiskFull, InUse, Other };
 
 // Every row is read into memory at open; reads come from memory and writes are visible at once.
 // commit() writes the keys changed since the last successful commit in one transaction, without
@@ -51,6 +58,10 @@ public:
     // A file that is not a readable store is moved aside as "<name>.corrupt-<UTC time>" with its
     // -wal and -shm, a fresh store takes its place and log (may be null) is told. So is a -wal found
     // without its main file (SQLite would delete it, and the last commits with it).
+    // A -wal left by an unclean end whose committed changes opening would not all replay is copied
+    // first to "<name>-wal.damaged-<UTC time>" (see core/WalInspection.hpp), and log is told.
+    // An unmarked file is adopted only when it is a store of an earlier version of the game: its
+    // user_version is 0 and every key in it is one the game writes.
     // Throws StoreLockedError when another process (or another store object) has the file open,
     // ForeignStoreError when the file is another program's database (left as it was), StoreError
     // when it cannot be opened, created or moved aside.
@@ -65,7 +76,8 @@ public:
     std::string getText(const std::string& key, const std::string& fallback = "") const override {
         return memory_.getText(key, fallback);
     }
-    void setText(const std::string& key, const std::string& value) override { memory_.setText(key, value); }
+    // A text longer than kLongestText is refused, with a log line; the key keeps its value.
+    void setText(const std::string& key, const std::string& value) override;
     bool has(const std::string& key) const override { return memory_.has(key); }
     void deleteAll() override { memory_.deleteAll(); }
 
@@ -81,6 +93,12 @@ public:
     // Their names, sorted, and why the last write failed (empty when it did not).
     std::vector<std::string> uncommittedKeyNames() const;
     const std::string& commitFailure() const { return commitFailure_; }
+    std::string unsavedBecause() const override { return commitFailing_ ? commitFailure_ : std::string(); }
+    CommitTrouble commitTrouble() const { return commitFailing_ ? commitTrouble_ : CommitTrouble::None; }
+    // Where opening moved an unreadable store (the main file's new name), or kept a copy of a damaged
+    // log; empty when it did not.
+    const std::string& movedAsideTo() const { return movedAsideTo_; }
+    const std::string& damagedLogKeptAs() const { return damagedLogKeptAs_; }
     // True from the commit that found a background fold due until that fold has ended (a benchmark
     // with a simulated clock waits on it, as real frames leave the fold its milliseconds).
     bool checkpointPending() const { return foldPending_.load(std::memory_order_acquire); }
@@ -91,6 +109,7 @@ private:
 
     static std::unique_ptr<Connection> openConnection(const std::string& path);
     void openDatabase(bool fresh);
+    void keepDamagedLog();
     void takeFrameChanges();
     bool hasPending() const { return pendingClear_ || !pending_.empty(); }
     bool writePending();
@@ -120,6 +139,11 @@ private:
     bool pendingClear_ = false;
     bool commitFailing_ = false;
     std::string commitFailure_;
+    CommitTrouble commitTrouble_ = CommitTrouble::None;
+    std::string movedAsideTo_, damagedLogKeptAs_;
+    // The log found at open, until it is judged: damaged (why is set) or replayed whole.
+    std::string damagedLog_, damagedLogWhy_;
+    std::int64_t replayable_ = 0;
 
     // Held by a checkpoint from start to end, on either thread.
     std::mutex cycleMutex_;

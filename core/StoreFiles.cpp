@@ -113,6 +113,54 @@ std::vector<std::string> moveAside(const std::string& path, const std::string& s
 
 }  // namespace
 
+std::string readStoreFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        throw StoreError("core/StoreFiles: cannot read " + path + ": " + cause());
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            std::string why = cause();
+            ::close(fd);
+            throw StoreError("core/StoreFiles: cannot read " + path + ": " + why);
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::string keepCopyAside(const std::string& path, const std::string& bytes, const std::string& word,
+                          const std::string& stamp) {
+    std::string name = path + "." + word + "-" + stamp;
+    for (int n = 2; exists(name); ++n) name = path + "." + word + "-" + stamp + "-" + std::to_string(n);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) throw StoreError("core/StoreFiles: cannot keep a copy of " + path + " as " + name + ": " + cause());
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            std::string why = cause();
+            ::close(fd);
+            ::unlink(name.c_str());  // a part of a copy would only mislead
+            throw StoreError("core/StoreFiles: cannot keep a copy of " + path + " as " + name + ": " + why);
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    // On disk before SQLite may write over the log it copies.
+    const bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced)
+        throw StoreError("core/StoreFiles: cannot keep a copy of " + path + " as " + name + ": " + cause());
+    return name;
+}
+
 std::vector<std::string> quarantineStoreFiles(const std::string& path, const std::string& stamp) {
     // The log goes first: SQLite cannot tell whose log a -wal is, and would replay a stale one into a
     // fresh store if we stopped between two renames.

@@ -42,4 +42,12 @@ std::vector<std::string> quarantineStoreFiles(const std::string& path, const std
 // names; returns nothing when there is no -wal. Throws StoreError when a rename fails.
 std::vector<std::string> moveOrphanLogAside(const std::string& path, const std::string& stamp);
 
+// The whole content of a file; empty when it is missing. Throws StoreError when it cannot be read.
+std::string readStoreFile(const std::string& path);
+
+// Writes bytes to a new file "<path>.<word>-<stamp>" beside path (mode 0600; a "-2", "-3"... is added
+// rather than replacing an earlier one) and returns its name. Throws StoreError when it cannot.
+std::string keepCopyAside(const std::string& path, const std::string& bytes, const std::string& word,
+                          const std::string& stamp);
+
 }  // namespace core

@@ -44,6 +44,7 @@ void Engine::frame(double dt) {
         switchScene(next);
     }
     if (services_.store) services_.store->commit();
+    for (const auto& step : afterFrame_) step();
 }
 
 void Engine::handle(const InputEvent& e) {

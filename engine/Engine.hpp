@@ -6,6 +6,7 @@
 #include "engine/Services.hpp"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
     bool start(const std::string& name, std::string& error);
     void queue(InputEvent event) { input_.push_back(std::move(event)); }
     void frame(double dt);
+    // Runs at the end of every frame, after the store's commit (what watches whether it was saved).
+    void afterEveryFrame(std::function<void()> step) { afterFrame_.push_back(std::move(step)); }
 
     Scene* scene() const { return scene_.get(); }
     Services& services() const { return services_; }
@@ -68,6 +71,7 @@ private:
     std::deque<InputEvent> input_;
     unsigned generation_ = 0;
     DrawnState drawn_;
+    std::vector<std::function<void()>> afterFrame_;
 };
 
 // The topmost shown object under a point that catches taps: a button or a blocking image.

@@ -1,7 +1,9 @@
-// The services a scene gives its behaviours: store, audio, adverts, web, log, random, keyboard, frame time.
+// The services a scene gives its behaviours: store, audio, adverts, web, log, random, keyboard, frame time,
+// and the notices about the device that the front end shows over every scene.
 #pragma once
 
 #include "engine/Adverts.hpp"
+#include "engine/Notices.hpp"
 #include "engine/Store.hpp"
 
 #include <functional>
@@ -63,6 +65,7 @@ struct Services {
     WebOpener* web = nullptr;
     Log* log = nullptr;
     Random* random = nullptr;
+    Notices* notices = nullptr;
     Keyboard keyboard;
     double frameTime = 0;       // duration of the current frame, in seconds
     double gameTime = 0;        // seconds of game time since start

@@ -22,6 +22,9 @@ public:
     virtual void commit() = 0;
     // Pause or quit: everything committed and folded into the main file.
     virtual void checkpoint() { commit(); }
+    // Why changes of finished frames are not durable yet (the disk is full, another program holds the
+    // file); empty when the last commit wrote everything. Nothing may be reported as saved meanwhile.
+    virtual std::string unsavedBecause() const { return {}; }
 };
 
 }  // namespace engine

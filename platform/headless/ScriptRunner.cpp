@@ -308,8 +308,31 @@ void ScriptRunner::execute(const std::string& line) {
 std::string ScriptRunner::query(const std::string& command) {
     std::string rest = command;
     const std::string cmd = word(rest);
+    std::string answer = this->answer(command);
+    // What a query prints acknowledges the frames before it, so nothing of the game is printed for
+    // frames that are not saved yet: the failure is, until a later frame's commit writes them. The
+    // diagnostic log and the notices are not the game's state.
+    if (cmd == "log" || cmd == "notices") return answer;
+    if (const std::string why = engine_.services().store->unsavedBecause(); !why.empty()) return "unsaved: " + why;
+    return answer;
+}
+
+std::string ScriptRunner::answer(const std::string& command) {
+    std::string rest = command;
+    const std::string cmd = word(rest);
     engine::Store& store = *engine_.services().store;
 
+    if (cmd == "log") {
+        std::string out;
+        for (const auto& l : log_.takeNew()) out += (out.empty() ? "" : "\n") + std::string("log: ") + l;
+        return out;
+    }
+    if (cmd == "notices") {
+        std::string out;
+        if (const engine::Notices* notices = engine_.services().notices)
+            for (const engine::Notice& n : notices->shown()) out += (out.empty() ? "" : "\n") + escapeScriptText(n.text);
+        return out;
+    }
     if (cmd == "get") {
         const std::string type = word(rest);
         if (rest.empty()) error("get needs a key");
@@ -326,11 +349,6 @@ std::string ScriptRunner::query(const std::string& command) {
         if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
         if (!adverts_->bannerShown()) return "hidden";
         return adverts_->bannerPlacement() + " " + std::to_string(adverts_->bannerPosition());
-    }
-    if (cmd == "log") {
-        std::string out;
-        for (const auto& l : log_.takeNew()) out += (out.empty() ? "" : "\n") + std::string("log: ") + l;
-        return out;
     }
     if (cmd == "field") {
         std::string target = rest, object;

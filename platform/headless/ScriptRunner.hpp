@@ -34,6 +34,7 @@ private:
     };
     void execute(const std::string& line);
     std::string query(const std::string& command);
+    std::string answer(const std::string& command);
     void runFrames(int n, float dt);
     engine::Scene& scene();
     [[noreturn]] void error(const std::string& message);

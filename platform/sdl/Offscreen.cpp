@@ -49,6 +49,12 @@ void OffscreenCanvas::draw(const engine::Scene& scene, unsigned generation, cons
     SDL_RenderPresent(sdlRenderer_);  // the software renderer writes its queued drawing to the surface
 }
 
+void OffscreenCanvas::drawOver(const engine::Scene& layer) {
+    if (!renderer_) return;
+    renderer_->drawOver(layer, viewport_);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
 bool OffscreenCanvas::save(const std::string& file, std::string& error) const {
     if (!ready(error)) return false;
     return savePng(surface_, file, error);

@@ -48,6 +48,11 @@ Window::Window(engine::Engine& engine, engine::Log& log)
     : engine_(engine), log_(log), input_([this](engine::InputEvent e) { engine_.queue(std::move(e)); }),
       advertInput_([this](engine::InputEvent e) {
           if (adverts_ && e.kind == engine::InputEvent::Kind::Tap) adverts_->press(e.object);
+      }),
+      noticeInput_([this](engine::InputEvent e) {
+          engine::Notices* notices = engine_.services().notices;
+          if (notices && e.kind == engine::InputEvent::Kind::Tap && e.object == NoticeView::kOk)
+              notices->dismiss(noticeView_.cardTopic());
       }) {}
 
 Window::~Window() {
@@ -159,8 +164,9 @@ void Window::pumpEvents() {
                 stale_ = true;
                 break;
             default:
-                // A video covers the whole screen: nothing reaches the game beneath it.
-                if (adverts_ && adverts_->videoOpen()) advertInput_.handle(e, adverts_->layer(), v, sx, sy);
+                // A notice to read, or a video, covers the whole screen: nothing reaches what lies beneath.
+                if (noticeView_.waitsForTap()) noticeInput_.handle(e, noticeView_.layer(), v, sx, sy);
+                else if (adverts_ && adverts_->videoOpen()) advertInput_.handle(e, adverts_->layer(), v, sx, sy);
                 else if (engine::Scene* scene = engine_.scene()) input_.handle(e, *scene, v, sx, sy);
                 break;
         }
@@ -180,6 +186,9 @@ void Window::draw(const DrawState& state) {
     if (adverts_)
         renderer_->drawOver(adverts_->layer(), v,
                             adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
+    updateNotices();
+    renderer_->drawOver(noticeView_.layer(), v,
+                        noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{});
     // The system keyboard and the input method follow the focused field.
     const bool wantText = state.focused != nullptr;
     if (wantText != textInput_) {
@@ -195,12 +204,22 @@ void Window::draw(const DrawState& state) {
     }
 }
 
+bool Window::updateNotices() {
+    const engine::Notices* notices = engine_.services().notices;
+    return notices && noticeView_.update(*notices);
+}
+
 bool Window::present() {
     if (!engine_.scene()) return false;
     bool changed = engine_.lookChanged();  // asked every frame, so it compares with the last frame
+    if (updateNotices()) changed = true;
     // The house adverts draw over the scene: a countdown or a banner coming and going is a change too.
     if (adverts_ && advertLook_.changed(adverts_->layer(), 1)) changed = true;
     const DrawState state = drawState();
+    // A press on the notice's button shows too.
+    const DrawState noticeState = noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{};
+    if (noticeState.pressed != shownNoticePress_) changed = true;
+    shownNoticePress_ = noticeState.pressed;
     if (!changed && !stale_ && sameInput(state, shown_)) return false;
     draw(state);
     SDL_RenderPresent(sdlRenderer_);

@@ -5,6 +5,7 @@
 #include "engine/DrawnState.hpp"
 #include "engine/Engine.hpp"
 #include "platform/sdl/Input.hpp"
+#include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Renderer.hpp"
 
 #include <SDL.h>
@@ -60,6 +61,8 @@ private:
     void saveState();
     DrawState drawState() const;
     void draw(const DrawState& state);
+    // Brings the notices' layer in line with the engine's notices; true when it changed.
+    bool updateNotices();
     // Draws and presents when the picture differs from the one on screen; true when it did.
     bool present();
     void rest(double seconds);
@@ -75,6 +78,8 @@ private:
     HouseAdverts* adverts_ = nullptr;
     engine::DrawnState advertLook_;  // what the house adverts showed at the last present
     InputRouter advertInput_;  // taps while a video covers the screen
+    NoticeView noticeView_;    // the notices about the device, over everything else
+    InputRouter noticeInput_;  // taps while a notice waits to be read
     bool vsync_ = false;
     bool closed_ = false;
     bool hidden_ = false;
@@ -84,6 +89,7 @@ private:
     bool stale_ = true;  // exposed, resized, or never drawn: draw the next frame whatever changed
     bool presented_ = false;  // the last step presented
     DrawState shown_;         // the input's part of the picture on screen
+    const engine::Object* shownNoticePress_ = nullptr;
     std::string frameLog_;
     std::vector<Uint64> frameStarts_;
 };

@@ -1,7 +1,10 @@
 // The public script runner: commands, printed values, exit statuses and line-numbered errors.
 #include "support/TestGame.hpp"
+#include "support/WriteLock.hpp"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -132,6 +135,25 @@ TEST(ScriptRunner, PlayingWritesNoLogLinePerCellOrKey) {
               0)
         << err;
     EXPECT_EQ(out, "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// What a query prints after a frame acknowledges that frame, so a frame whose commit failed gets the
+// failure printed instead, until a later frame writes it.
+TEST(ScriptRunner, PrintsTheFailureInsteadOfTheResultsOfFramesNotSaved) {
+    TestGame game(true, INCROCI_FIXTURE_PUZZLES);
+    std::string out, err;
+    ASSERT_EQ(game.script("start Avvio\nframe\nset int k1 1\nframe\n", &out, &err), 0) << err;
+    auto lock = std::make_unique<testsupport::WriteLock>(game.dir.file("incroci.db"));
+    EXPECT_EQ(game.script("set int k2 2\nframe\nget int k2\nexpect get int k1 = 1\n", &out, &err), 1);
+    EXPECT_EQ(out, "unsaved: database is locked\n");
+    EXPECT_NE(err.find("expected '1', got 'unsaved: database is locked'"), std::string::npos) << err;
+    lock.reset();
+    EXPECT_EQ(game.script("get int k2\nframe\nget int k2\nscene\n", &out, &err), 0) << err;
+    EXPECT_EQ(out, "unsaved: database is locked\n2\nAvvio\n");
 }
 
 }  // namespace

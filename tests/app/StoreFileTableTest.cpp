@@ -115,6 +115,20 @@ const FileCase kCases[] = {
          return Holder();
      },
      2, "another program's database (tables contatti)", Kept::InPlace},
+    {"an unmarked kv table of another program",
+     [](auto&, auto& path) {
+         sql(path, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                   "INSERT INTO kv VALUES('theme', 'dark');");
+         return Holder();
+     },
+     2, "holds the key \"theme\", which the game never writes", Kept::InPlace},
+    {"an unmarked store with user_version 7",
+     [](auto&, auto& path) {
+         sql(path, "PRAGMA user_version=7; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                   "INSERT INTO kv VALUES('stelle', 30);");
+         return Holder();
+     },
+     2, "has user_version 7", Kept::InPlace},
     {"the game's table of the wrong shape",
      [](auto&, auto& path) {
          sql(path, "CREATE TABLE kv(a, b, c); INSERT INTO kv VALUES(1, 2, 3);");
@@ -165,7 +179,7 @@ TEST(StoreFileTable, TheGameAnswersEachDamagedOrForeignFileAndKeepsItsBytes) {
         const auto before = contents(folder);
 
         std::string out;
-        const int status = runProgram(runAs + kGame + " --headless --store " + path + " --script -", "start Avvio\nframe\n", &out);
+        const int status = runProgram(runAs + kGame + " --headless --store " + path + " --script -", "start Avvio\nframe\nnotices\n", &out);
         ::chmod(folder.c_str(), 0755);
         EXPECT_EQ(status, c.status) << out;
         if (*c.message) {
@@ -192,6 +206,10 @@ TEST(StoreFileTable, TheGameAnswersEachDamagedOrForeignFileAndKeepsItsBytes) {
             ASSERT_NE(aside, after.end());
             EXPECT_TRUE(aside->second == bytes);
             EXPECT_NE(out.find(aside->first), std::string::npos) << out;
+            // The player is told on screen, with the name of the copy.
+            if (name == "incroci.db" && aside->first.find(".corrupt-") != std::string::npos) {
+                EXPECT_NE(out.find("Una copia è stata conservata come " + aside->first + "."), std::string::npos) << out;
+            }
         }
     }
 }

@@ -254,7 +254,7 @@ TEST(SqliteStoreTest, TextsOfAnyKindRoundTripAsKeysAndValues) {
         {"🧩", "✏️👍🏽 🇮🇹"},
         {"%s%d%n", "?1 ?2 :nome @x $y"},
         {"a capo\n\ttab", "riga uno\r\nriga due"},
-        {"lungo", std::string(100000, 'z') + "fine"},
+        {"lungo", std::string(core::kLongestText - 4, 'z') + "fine"},  // the longest text kept
     };
     TempFolder folder;
     std::string path = folder.file("incroci.db");
@@ -266,6 +266,29 @@ TEST(SqliteStoreTest, TextsOfAnyKindRoundTripAsKeysAndValues) {
     for (auto& [key, value] : texts) EXPECT_EQ(reopened.getText(key, "absent"), value) << key;
     EXPECT_EQ(SqliteStoreTestAccess::queryInt(reopened, "SELECT count(*) FROM kv"),
               static_cast<long long>(std::size(texts)));
+}
+
+TEST(SqliteStoreTest, ATextLongerThan64KiBIsRefusedWhenWrittenAndIgnoredWhenRead) {
+    TempFolder folder;
+    std::string path = folder.file("incroci.db");
+    headless::MemoryLog log;
+    {
+        SqliteStore store(path, &log, kNoThread);
+        store.setText("nome", "Ada");
+        store.setText("nome", std::string(core::kLongestText + 1, 'x'));
+        store.setText("nota", std::string(10 * 1024 * 1024, 'y'));
+        EXPECT_EQ(store.getText("nome"), "Ada");
+        EXPECT_FALSE(store.has("nota"));
+        EXPECT_EQ(countLinesWith(log, "refused a text of 65537 bytes for key \"nome\""), 1);
+        EXPECT_EQ(countLinesWith(log, "refused a text of 10485760 bytes for key \"nota\""), 1);
+        // Written by something else, straight into the file.
+        SqliteStoreTestAccess::exec(store, "INSERT INTO kv VALUES('enorme', printf('%.*c', 65537, 'z'))");
+    }
+    headless::MemoryLog reopenLog;
+    SqliteStore reopened(path, &reopenLog, kNoThread);
+    EXPECT_EQ(reopened.getText("nome"), "Ada");
+    EXPECT_FALSE(reopened.has("enorme"));
+    EXPECT_EQ(countLinesWith(reopenLog, "ignored 1 texts longer than 65536 bytes"), 1);
 }
 
 // What the main file alone holds, read from a copy without its -wal.

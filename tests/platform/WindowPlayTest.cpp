@@ -6,6 +6,7 @@
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/MemoryLog.hpp"
 #include "platform/sdl/HouseAdvertView.hpp"
+#include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Viewport.hpp"
 #include "platform/sdl/Window.hpp"
 #include "support/TestGame.hpp"
@@ -252,6 +253,40 @@ TEST(WindowPlayTest, GiocaOnTheOpeningSceneOpensTheMenu) {
     EXPECT_EQ(game.line(), "Menu") << readFile(dir.file("stderr.txt"));
     EXPECT_EQ(game.line(), "true") << "a new player meets the tutorial first";
     EXPECT_EQ(game.line(), "30");
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+}
+
+// A corrupt store was moved aside: the window shows the card saying so over the opening scene, no
+// click reaches the game beneath it, and "Ho capito" takes it away.
+TEST(WindowPlayTest, TheNoticeOfAStoreSetAsideCoversTheGameUntilHoCapito) {
+    if (!insideX()) return;
+    TempDir dir;
+    testsupport::writeBytes(dir.file("incroci.db"), std::string("SQLite format 3", 16) + std::string(8000, 'x'));
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--script", "-"},
+               dir.file("stderr.txt"));
+    game.send("frames 200\nnotices\n");
+    EXPECT_EQ(game.line().rfind("L'archivio dei progressi era danneggiato", 0), 0u) << readFile(dir.file("stderr.txt"));
+
+    TestGame layout(false);
+    layout.start("Avvio");
+    const sdl::Viewport v = sdl::Viewport::fit(921 * 9 / 16, 921);
+    auto click = [&](const engine::Rect& r) {
+        const sdl::PixelRect p = v.toPixels(r);
+        const std::string command =
+            "xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync mousemove --window %1 " +
+            std::to_string((p.x0 + p.x1) / 2) + " " + std::to_string((p.y0 + p.y1) / 2) + " click 1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    };
+    click(layout.object("gioca").rect);
+    game.send("frames 5\nscene\n");
+    EXPECT_EQ(game.line(), "Avvio") << "a click reached the game under the notice";
+    sdl::NoticeView view;
+    click(view.layer().find(sdl::NoticeView::kOk)->rect);
+    game.send("frames 5\nnotices\n");
+    EXPECT_EQ(game.line(), "");
+    click(layout.object("gioca").rect);
+    game.send("frames 5\nscene\n");
+    EXPECT_EQ(game.line(), "Menu");
     EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
 }
 
