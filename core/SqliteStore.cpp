@@ -110,6 +110,8 @@ std::string hex(int value) {
 
 constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// Records (Store::appendRecord) live in a table of their own, read only when asked for.
+constexpr const char* kCreateRecords = "CREATE TABLE IF NOT EXISTS records(id INTEGER PRIMARY KEY, body)";
 constexpr const char* kUpsert =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
@@ -121,6 +123,7 @@ struct SqliteStore::Connection {
     };
     std::unique_ptr<sqlite3, Closer> db;  // declared first: closed after the statements are finalised
     Statement begin, commit, rollback, upsert, remove, removeAll, read;
+    Statement appendRecord, removeRecords;
 };
 
 std::unique_ptr<SqliteStore::Connection> SqliteStore::openConnection(const std::string& path) {
@@ -291,6 +294,7 @@ void SqliteStore::openDatabase(bool fresh) {
     exec(db, "PRAGMA wal_autocheckpoint=0");  // before the hook: this pragma replaces it
     sqlite3_wal_hook(db, countFrames, &framesInLog_);
     exec(db, kCreate);
+    exec(db, kCreateRecords);
     if (application != kStoreApplicationId)  // a new store, or one of the game's from before the mark
         exec(db, ("PRAGMA application_id=" + std::to_string(kStoreApplicationId)).c_str());
 
@@ -322,6 +326,8 @@ void SqliteStore::openDatabase(bool fresh) {
     c->upsert = Statement(db, kUpsert);
     c->remove = Statement(db, "DELETE FROM kv WHERE key = ?1");
     c->removeAll = Statement(db, "DELETE FROM kv");
+    c->appendRecord = Statement(db, "INSERT INTO records(body) VALUES(?1)");
+    c->removeRecords = Statement(db, "DELETE FROM records");
 
     db_ = std::move(c);
     // Opening waits for the disk anyway, so the first frame's commit need not; it also leaves a commit
@@ -358,6 +364,25 @@ std::vector<std::string> SqliteStore::uncommittedKeyNames() const {
     std::vector<std::string> names(keys.begin(), keys.end());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+engine::Store::Records SqliteStore::records() const {
+    Records r;
+    // Rows the file still holds after a delete-all that is not committed yet are gone already.
+    if (!pendingClear_ && !memory_.clearedSinceCommit()) {
+        sqlite3* db = db_->db.get();
+        sqlite3_stmt* rows = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT body FROM records ORDER BY id", -1, &rows, nullptr);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            if ((rc = sqlite3_step(rows)) != SQLITE_ROW) break;
+            if (sqlite3_column_type(rows, 0) == SQLITE_TEXT) r.texts.push_back(columnText(rows, 0));
+            else ++r.unreadable;
+        }
+        if (rc != SQLITE_DONE) note(std::string("reading the records failed (") + sqlite3_errmsg(db) + "); showing those read");
+        sqlite3_finalize(rows);
+    }
+    r.texts.insert(r.texts.end(), newRecords_.begin(), newRecords_.end());
+    return r;
 }
 
 void SqliteStore::commit() {
@@ -403,7 +428,7 @@ bool SqliteStore::writePending() {
         schedule_.committing();
     }
     bool ok = run(db_->begin);
-    if (ok && pendingClear_) ok = run(db_->removeAll);
+    if (ok && pendingClear_) ok = run(db_->removeAll) && run(db_->removeRecords);
     const auto& values = memory_.values();
     for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
         auto found = values.find(*key);
@@ -420,6 +445,10 @@ bool SqliteStore::writePending() {
             }
         }
         ok = run(statement);
+    }
+    for (auto record = newRecords_.begin(); ok && record != newRecords_.end(); ++record) {
+        sqlite3_bind_text(db_->appendRecord.get(), 1, record->data(), static_cast<int>(record->size()), SQLITE_STATIC);
+        ok = run(db_->appendRecord);
     }
     if (ok) ok = run(db_->commit);
 
@@ -439,6 +468,7 @@ bool SqliteStore::writePending() {
     }
     pending_.clear();
     pendingClear_ = false;
+    newRecords_.clear();
     if (commitFailing_) note("commits work again; the kept changes are written");
     commitFailing_ = false;
     commitFailure_.clear();

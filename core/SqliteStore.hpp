@@ -67,7 +67,13 @@ public:
     }
     void setText(const std::string& key, const std::string& value) override { memory_.setText(key, value); }
     bool has(const std::string& key) const override { return memory_.has(key); }
-    void deleteAll() override { memory_.deleteAll(); }
+    void deleteAll() override {
+        memory_.deleteAll();
+        newRecords_.clear();
+    }
+    void appendRecord(const std::string& record) override { newRecords_.push_back(record); }
+    // Read from the file on each call (with the records not committed yet at the end).
+    Records records() const override;
 
     // End of frame. Never waits for the disk or for the background checkpoint. After a failed write
     // (disk full, I/O error) the changes are kept and written by a later frame.
@@ -92,7 +98,7 @@ private:
     static std::unique_ptr<Connection> openConnection(const std::string& path);
     void openDatabase(bool fresh);
     void takeFrameChanges();
-    bool hasPending() const { return pendingClear_ || !pending_.empty(); }
+    bool hasPending() const { return pendingClear_ || !pending_.empty() || !newRecords_.empty(); }
     bool writePending();
     void foldEverything();                   // cycleMutex_ held; the frame thread
     void foldInBackground();                 // cycleMutex_ held; the checkpoint thread
@@ -118,6 +124,7 @@ private:
     // Changes taken from earlier frames that are not in the file yet.
     std::unordered_set<std::string> pending_;
     bool pendingClear_ = false;
+    std::vector<std::string> newRecords_;  // appended, not in the file yet
     bool commitFailing_ = false;
     std::string commitFailure_;
 

@@ -1,7 +1,10 @@
-// The services a scene gives its behaviours: store, audio, adverts, web, log, random, keyboard, frame time.
+// The services a scene gives its behaviours: store, audio, adverts, web, log, random, calendar, sharing,
+// keyboard, frame time.
 #pragma once
 
 #include "engine/Adverts.hpp"
+#include "engine/Calendar.hpp"
+#include "engine/Share.hpp"
 #include "engine/Store.hpp"
 
 #include <functional>
@@ -63,6 +66,8 @@ struct Services {
     WebOpener* web = nullptr;
     Log* log = nullptr;
     Random* random = nullptr;
+    Calendar* calendar = nullptr;
+    Sharer* sharer = nullptr;  // null where the front end cannot share
     Keyboard keyboard;
     double frameTime = 0;       // duration of the current frame, in seconds
     double gameTime = 0;        // seconds of game time since start
