@@ -320,6 +320,7 @@ void SqliteStore::openDatabase(bool fresh) {
         if (rc != SQLITE_DONE) fail(db, rc, "reading table kv");
     }
 
+    recordsInFile_ = firstText(db, "SELECT EXISTS(SELECT 1 FROM records)") == "1";
     c->begin = Statement(db, "BEGIN");
     c->commit = Statement(db, "COMMIT");
     c->rollback = Statement(db, "ROLLBACK");
@@ -428,7 +429,7 @@ bool SqliteStore::writePending() {
         schedule_.committing();
     }
     bool ok = run(db_->begin);
-    if (ok && pendingClear_) ok = run(db_->removeAll) && run(db_->removeRecords);
+    if (ok && pendingClear_) ok = run(db_->removeAll) && (!recordsInFile_ || run(db_->removeRecords));
     const auto& values = memory_.values();
     for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
         auto found = values.find(*key);
@@ -466,6 +467,8 @@ bool SqliteStore::writePending() {
         std::lock_guard guard(scheduleMutex_);
         schedule_.committed(framesInLog_);
     }
+    if (pendingClear_) recordsInFile_ = false;
+    if (!newRecords_.empty()) recordsInFile_ = true;
     pending_.clear();
     pendingClear_ = false;
     newRecords_.clear();

@@ -125,6 +125,7 @@ private:
     std::unordered_set<std::string> pending_;
     bool pendingClear_ = false;
     std::vector<std::string> newRecords_;  // appended, not in the file yet
+    bool recordsInFile_ = false;           // a delete-all has records to remove
     bool commitFailing_ = false;
     std::string commitFailure_;
 
