@@ -282,7 +282,10 @@ void SqliteStore::openDatabase(bool fresh) {
         throw ForeignStoreError("core/SqliteStore: " + path_ + " was saved by a newer version of the game (format " +
                                 std::to_string(format) + "; this one reads up to " + std::to_string(kStoreFormat) +
                                 "); it was left as it was");
-    std::string check = firstText(db, "PRAGMA quick_check");
+    // The keys' table and the schema are checked; the records' table, which can grow long, is not:
+    // a damaged record shows when the history is read, and costs the game none of its keys.
+    const bool hasKeys = firstText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'") != "0";
+    std::string check = firstText(db, hasKeys ? "PRAGMA quick_check(kv)" : "PRAGMA quick_check");
     if (check != "ok") throw OpenFailure{SQLITE_CORRUPT, "quick_check says: " + check};
     checkShape(db);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
