@@ -53,7 +53,15 @@ void CondividiRisultato::Condividi() {
 
 void CondividiRisultato::esito(const engine::ShareOutcome& outcome) {
     switch (outcome.result) {
-        case engine::ShareResult::Saved: setLabel(esitoCondivisione, "Immagine salvata in " + outcome.where); break;
+        case engine::ShareResult::Saved: {
+            // The folder on one line, the file's name on the next: both stay readable.
+            const size_t slash = outcome.where.rfind('/');
+            const std::string where = slash == std::string::npos
+                                          ? outcome.where
+                                          : outcome.where.substr(0, slash + 1) + "\n" + outcome.where.substr(slash + 1);
+            setLabel(esitoCondivisione, "Immagine salvata in " + where);
+            break;
+        }
         case engine::ShareResult::Shared: setLabel(esitoCondivisione, "Immagine condivisa"); break;
         case engine::ShareResult::Downloaded: setLabel(esitoCondivisione, "Immagine scaricata: " + outcome.where); break;
         case engine::ShareResult::Cancelled: setLabel(esitoCondivisione, ""); break;

@@ -51,9 +51,7 @@ std::string giornoItaliano(const std::string& iso) {
 std::string rigaStorico(const core::VoceStorico& v) {
     std::string stars;
     for (int i = 1; i <= 3; ++i) stars += i <= v.stelle ? "★" : "☆";
-    const std::string rivelate = v.rivelate == 0   ? "nessuna lettera rivelata"
-                                 : v.rivelate == 1 ? "1 lettera rivelata"
-                                                   : std::to_string(v.rivelate) + " lettere rivelate";
+    const std::string rivelate = v.rivelate == 1 ? "1 lettera rivelata" : std::to_string(v.rivelate) + " lettere rivelate";
     return (v.titolo.empty() ? v.scena : v.titolo) + "  " + stars + "\n" + giornoItaliano(v.giorno) + " · " +
            tempo(v.secondi) + " minuti · " + rivelate;
 }

@@ -115,7 +115,7 @@ TEST(StoricoPanel, ScriptsWalkAStreakAcrossDays) {
                                        solveOn("2027-03-03") + panel +
                                        "expect label serieGiorni = 1\nexpect label serieRecord = 3\n"
                                        "expect label storicoRiga1 = Prova  ★★★\\n3 mar 2027 · 0:0 minuti · "
-                                       "nessuna lettera rivelata\n"
+                                       "0 lettere rivelate\n"
                                        "date 2027-02-30\n",
                                    &out, &err);
     EXPECT_EQ(status, 2) << err;
