@@ -3,7 +3,7 @@
 #include "engine/Calendar.hpp"
 
 #include <charconv>
-#include <vector>
+#include <string_view>
 
 namespace core {
 
@@ -19,7 +19,7 @@ std::string clean(const std::string& text) {
     return out;
 }
 
-bool number(const std::string& text, int& out) {
+bool number(std::string_view text, int& out) {
     if (text.empty() || text.size() > 9) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out >= 0;
@@ -37,26 +37,27 @@ std::string VoceStorico::testo() const {
 }
 
 std::optional<VoceStorico> VoceStorico::leggi(const std::string& testo) {
-    std::vector<std::string> f;
-    size_t from = 0;
-    for (;;) {
-        const size_t tab = testo.find('\t', from);
-        f.push_back(testo.substr(from, tab - from));
-        if (tab == std::string::npos) break;
-        from = tab + 1;
+    // Split in place: a long history is read whole each time its panel opens.
+    std::string_view f[11];
+    std::string_view rest = testo;
+    for (int i = 0; i < 11; ++i) {
+        const size_t tab = rest.find('\t');
+        if ((tab == std::string_view::npos) != (i == 10)) return std::nullopt;  // 11 fields, no more, no fewer
+        f[i] = rest.substr(0, tab);
+        if (i < 10) rest.remove_prefix(tab + 1);
     }
-    if (f.size() != 11 || f[0] != kVersione) return std::nullopt;
+    if (f[0] != kVersione) return std::nullopt;
     VoceStorico v;
+    v.dimensione = f[3];
+    if (v.dimensione != "5x5" && v.dimensione != "10x10" && v.dimensione != "15x15") return std::nullopt;
     v.giorno = f[1];
     v.scena = f[2];
-    v.dimensione = f[3];
-    v.modalita = f[4];
-    v.titolo = f[10];
     if (!engine::Day::parse(v.giorno) || v.scena.empty()) return std::nullopt;
-    if (v.dimensione != "5x5" && v.dimensione != "10x10" && v.dimensione != "15x15") return std::nullopt;
     if (!number(f[5], v.secondi) || !number(f[6], v.controlla) || !number(f[7], v.segnaErrori) ||
         !number(f[8], v.rivelate) || !number(f[9], v.stelle) || v.stelle < 1 || v.stelle > 3)
         return std::nullopt;
+    v.modalita = f[4];
+    v.titolo = f[10];
     return v;
 }
 

@@ -61,8 +61,8 @@ void Storico::Carica() {
     voci_.clear();
     voci_.reserve(records.texts.size());
     size_t unreadable = records.unreadable;
-    for (auto it = records.texts.rbegin(); it != records.texts.rend(); ++it) {
-        if (auto v = core::VoceStorico::leggi(*it)) voci_.push_back(std::move(*v));
+    for (const std::string& text : records.texts) {
+        if (auto v = core::VoceStorico::leggi(text)) voci_.push_back(std::move(*v));
         else ++unreadable;
     }
     if (unreadable > 0)
@@ -70,10 +70,8 @@ void Storico::Carica() {
                               std::to_string(records.texts.size() + records.unreadable) +
                               " history records that could not be read (not written by this game)");
 
-    // The figures take the solves in the order they came.
-    const std::vector<core::VoceStorico> inOrder(voci_.rbegin(), voci_.rend());
     const engine::Calendar* calendar = services().calendar;
-    const StatisticheStorico s = calcolaStatistiche(inOrder, calendar ? calendar->today() : engine::Day{});
+    const StatisticheStorico s = calcolaStatistiche(voci_, calendar ? calendar->today() : engine::Day{});
     for (int t = 0; t < 3; ++t) {
         const CifreTaglia& c = s.taglie[t];
         setLabel(risolti[t], std::to_string(c.risolti));
@@ -92,7 +90,7 @@ void Storico::mostra() {
     for (int i = 0; i < kRigheStorico; ++i) {
         const int at = inizio + i;
         show(righe[i], at < n);
-        setLabel(righe[i], at < n ? rigaStorico(voci_[at]) : "");
+        setLabel(righe[i], at < n ? rigaStorico(voci_[n - 1 - at]) : "");  // the latest first
     }
     show(storicoVuoto, n == 0);
     show(storicoPiuRecenti, inizio > 0);

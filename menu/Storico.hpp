@@ -41,7 +41,7 @@ public:
 private:
     void mostra();
 
-    std::vector<core::VoceStorico> voci_;  // latest first
+    std::vector<core::VoceStorico> voci_;  // in the order they were recorded
 };
 
 // A row of the panel: the title and stars, then the day, the time as the victory panel writes it
