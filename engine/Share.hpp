@@ -1,6 +1,6 @@
-// Sharing a picture the game makes (a card of a finished puzzle): the front end draws it from this
-// description and hands it on as it can (a file in the player's pictures folder, the system's share
-// sheet, a download). The description is plain data, so every front end draws the same card.
+// Sharing a card the game draws up: the front end makes the picture from this description and hands
+// it on as it can (a file in the player's pictures folder, the system's share sheet, a download). The
+// description is plain data, so every front end draws the same card.
 #pragma once
 
 #include <functional>

@@ -112,7 +112,9 @@ TEST(StoricoPanel, ScriptsWalkAStreakAcrossDays) {
                                        "date 2027-02-20\n" + panel + "expect label serieGiorni = 3\n" +
                                        solveOn("2027-02-21") + panel + "expect label serieGiorni = 3\n"
                                        "date 2027-03-03\n" + panel + "expect label serieGiorni = 0\n" +
-                                       solveOn("2027-03-03") + panel +
+                                       solveOn("2027-03-03") + "tap vittoriaCondividi\nframe\n"
+                                       "expect shared = Prova | ....# | ..... | ..#.. | ..... | ..... | ★★★ | "
+                                       "Tempo: 0:0 minuti | Nessuna lettera rivelata | Incroci\n" + panel +
                                        "expect label serieGiorni = 1\nexpect label serieRecord = 3\n"
                                        "expect label storicoRiga1 = Prova  ★★★\\n3 mar 2027 · 0:0 minuti · "
                                        "0 lettere rivelate\n"
