@@ -15,6 +15,7 @@
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Offscreen.hpp"
+#include "platform/sdl/PicturesFolderSharer.hpp"
 #include "platform/sdl/WebOpener.hpp"
 #include "platform/sdl/Window.hpp"
 
@@ -130,6 +131,7 @@ int run(const Options& options, bool developerBuild) {
     std::unique_ptr<sdl::MixerAudio> speakers;
     std::unique_ptr<sdl::BrowserOpener> browser;
     std::unique_ptr<sdl::HouseAdverts> house;
+    std::unique_ptr<sdl::PicturesFolderSharer> pictures;
     engine::Services services = devices.services(store.get(), developerBuild);
     services.advertGameId = advertGameId();
     // What the store has to tell the player, over every scene: what opening it set aside, and
@@ -177,6 +179,8 @@ int run(const Options& options, bool developerBuild) {
         services.audio = speakers.get();
         services.web = browser.get();
         services.adverts = house.get();
+        pictures = std::make_unique<sdl::PicturesFolderSharer>(&log);
+        services.sharer = pictures.get();
     }
 
     const std::string first = options.scene.empty() && window ? kOpeningScene : options.scene;
@@ -228,6 +232,8 @@ int run(const Options& options, bool developerBuild) {
     }
     // In the window the house adverts run on their own; only --headless has the scripted ones.
     headless::ScriptRunner runner(engine, log, window ? nullptr : &devices.adverts, std::cout, std::cerr, hooks);
+    runner.setCalendar(&devices.calendar);
+    if (!window) runner.setSharer(&devices.sharer);
     int status = 0;
     try {
         status = runner.run(*in);

@@ -4,6 +4,8 @@
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
 #include "board/Messaggero.hpp"
+#include "board/RegistroPartita.hpp"
+#include "board/CondividiRisultato.hpp"
 #include "board/TogliTrattino.hpp"
 #include "board/VaiACapoText.hpp"
 
@@ -16,6 +18,8 @@ void registerBehaviours(engine::BehaviourRegistry& r) {
     r.add(GestoreFrasi::Info());
     r.add(VaiACapoText::Info());
     r.add(Messaggero::Info());
+    r.add(RegistroPartita::Info());
+    r.add(CondividiRisultato::Info());
 }
 
 }  // namespace board

@@ -2,6 +2,7 @@
 
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
+#include "board/RegistroPartita.hpp"
 #include "core/Keys.hpp"
 #include "core/LineBreaks.hpp"
 #include "core/PuzzleWipe.hpp"
@@ -461,6 +462,8 @@ void Game::completion() {
     show(stella1, true);
     if (tier >= 2) show(stella2, true);
     if (tier >= 3) show(stella3, true);
+    // The solve joins the player's history in this frame, so it is committed with the keys above.
+    if (auto* registro = scene().find<RegistroPartita>()) registro->registra(static_cast<int>(secondi), tier);
 
     const std::string s = size();
     int multiplier = 0;

@@ -3,6 +3,7 @@
 #include "board/Game.hpp"
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
+#include "board/RegistroPartita.hpp"
 #include "board/TogliTrattino.hpp"
 #include "core/CellGrid.hpp"
 #include "core/Keys.hpp"
@@ -46,6 +47,21 @@ std::string cellClue(const std::string& across, const std::string& down) {
 }
 
 void leadBackToTheMap(engine::Scene& scene);
+
+// The history and the share card know the puzzle by its title, its size and its pattern of blocks.
+static void describeForHistory(Composer& c, engine::Object& board, const core::IpuzPuzzle& puzzle) {
+    const int span = std::max(puzzle.width, puzzle.height);
+    std::vector<std::string> rows;
+    for (int r = 0; r < puzzle.height; ++r) {
+        std::string row;
+        for (int col = 0; col < puzzle.width; ++col) row += puzzle.isBlock(col, r) ? '#' : '.';
+        rows.push_back(row);
+    }
+    const std::string size = span <= 5 ? "5x5" : span <= 10 ? "10x10" : "15x15";
+    c.set(board, RegistroPartita::kClassName, "titolo", puzzle.title);
+    c.set(board, RegistroPartita::kClassName, "dimensione", size);
+    c.set(board, RegistroPartita::kClassName, "schema", rows);
+}
 
 void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const core::PuzzleEntry& entry) {
     Composer c{scene, puzzle.file};
@@ -118,6 +134,7 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
     c.set(board, Game::kClassName, "caselleNere", nere);
     c.set(board, Game::kClassName, "scenaincorso", entry.scenaincorso);
     c.set(board, Game::kClassName, "modalitaincorso", entry.mode);
+    describeForHistory(c, board, puzzle);
     if (entry.mode == core::keys::modeAvventura) leadBackToTheMap(scene);
 }
 

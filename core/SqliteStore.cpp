@@ -139,6 +139,8 @@ std::string hex(int value) {
 
 constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// Records (Store::appendRecord) live in a table of their own, read only when asked for.
+constexpr const char* kCreateRecords = "CREATE TABLE IF NOT EXISTS records(id INTEGER PRIMARY KEY, body)";
 constexpr const char* kUpsert =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
@@ -150,6 +152,7 @@ struct SqliteStore::Connection {
     };
     std::unique_ptr<sqlite3, Closer> db;  // declared first: closed after the statements are finalised
     Statement begin, commit, rollback, upsert, remove, removeAll, read;
+    Statement appendRecord, removeRecords;
 };
 
 std::unique_ptr<SqliteStore::Connection> SqliteStore::openConnection(const std::string& path) {
@@ -326,7 +329,10 @@ void SqliteStore::openDatabase(bool fresh) {
         throw ForeignStoreError("core/SqliteStore: " + path_ + " is not marked as a saved-state store of this game and " +
                                 "has user_version " + std::to_string(format) +
                                 " (the game's earlier stores have 0): another program's database; it was left as it was");
-    std::string check = firstText(db, "PRAGMA quick_check");
+    // The keys' table and the schema are checked; the records' table, which can grow long, is not:
+    // a damaged record shows when the history is read, and costs the game none of its keys.
+    const bool hasKeys = firstText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'") != "0";
+    std::string check = firstText(db, hasKeys ? "PRAGMA quick_check(kv)" : "PRAGMA quick_check");
     if (check != "ok") throw OpenFailure{SQLITE_CORRUPT, "quick_check says: " + check};
     checkShape(db);
     if (application == 0) {
@@ -345,6 +351,7 @@ void SqliteStore::openDatabase(bool fresh) {
     exec(db, "PRAGMA wal_autocheckpoint=0");  // before the hook: this pragma replaces it
     sqlite3_wal_hook(db, countFrames, &framesInLog_);
     exec(db, kCreate);
+    exec(db, kCreateRecords);
     if (application != kStoreApplicationId)  // a new store, or one of the game's from before the mark
         exec(db, ("PRAGMA application_id=" + std::to_string(kStoreApplicationId)).c_str());
 
@@ -375,12 +382,15 @@ void SqliteStore::openDatabase(bool fresh) {
         if (rc != SQLITE_DONE) fail(db, rc, "reading table kv");
     }
 
+    recordsInFile_ = firstText(db, "SELECT EXISTS(SELECT 1 FROM records)") == "1";
     c->begin = Statement(db, "BEGIN");
     c->commit = Statement(db, "COMMIT");
     c->rollback = Statement(db, "ROLLBACK");
     c->upsert = Statement(db, kUpsert);
     c->remove = Statement(db, "DELETE FROM kv WHERE key = ?1");
     c->removeAll = Statement(db, "DELETE FROM kv");
+    c->appendRecord = Statement(db, "INSERT INTO records(body) VALUES(?1)");
+    c->removeRecords = Statement(db, "DELETE FROM records");
 
     db_ = std::move(c);
     // Opening waits for the disk anyway, so the first frame's commit need not; it also leaves a commit
@@ -450,6 +460,25 @@ std::vector<std::string> SqliteStore::uncommittedKeyNames() const {
     return names;
 }
 
+engine::Store::Records SqliteStore::records() const {
+    Records r;
+    // Rows the file still holds after a delete-all that is not committed yet are gone already.
+    if (!pendingClear_ && !memory_.clearedSinceCommit()) {
+        sqlite3* db = db_->db.get();
+        sqlite3_stmt* rows = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT body FROM records ORDER BY id", -1, &rows, nullptr);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            if ((rc = sqlite3_step(rows)) != SQLITE_ROW) break;
+            if (sqlite3_column_type(rows, 0) == SQLITE_TEXT) r.texts.push_back(columnText(rows, 0));
+            else ++r.unreadable;
+        }
+        if (rc != SQLITE_DONE) note(std::string("reading the records failed (") + sqlite3_errmsg(db) + "); showing those read");
+        sqlite3_finalize(rows);
+    }
+    r.texts.insert(r.texts.end(), newRecords_.begin(), newRecords_.end());
+    return r;
+}
+
 void SqliteStore::commit() {
     takeFrameChanges();
     reportCheckpointNews();
@@ -500,7 +529,7 @@ bool SqliteStore::writePending() {
         schedule_.committing();
     }
     bool ok = run(db_->begin);
-    if (ok && pendingClear_) ok = run(db_->removeAll);
+    if (ok && pendingClear_) ok = run(db_->removeAll) && (!recordsInFile_ || run(db_->removeRecords));
     const auto& values = memory_.values();
     for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
         auto found = values.find(*key);
@@ -517,6 +546,10 @@ bool SqliteStore::writePending() {
             }
         }
         ok = run(statement);
+    }
+    for (auto record = newRecords_.begin(); ok && record != newRecords_.end(); ++record) {
+        sqlite3_bind_text(db_->appendRecord.get(), 1, record->data(), static_cast<int>(record->size()), SQLITE_STATIC);
+        ok = run(db_->appendRecord);
     }
     if (ok) ok = run(db_->commit);
 
@@ -535,8 +568,11 @@ bool SqliteStore::writePending() {
         std::lock_guard guard(scheduleMutex_);
         schedule_.committed(framesInLog_);
     }
+    if (pendingClear_) recordsInFile_ = false;
+    if (!newRecords_.empty()) recordsInFile_ = true;
     pending_.clear();
     pendingClear_ = false;
+    newRecords_.clear();
     if (commitFailing_) note("commits work again; the kept changes are written");
     commitFailing_ = false;
     commitFailure_.clear();

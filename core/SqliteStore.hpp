@@ -79,7 +79,13 @@ public:
     // A text longer than kLongestText is refused, with a log line; the key keeps its value.
     void setText(const std::string& key, const std::string& value) override;
     bool has(const std::string& key) const override { return memory_.has(key); }
-    void deleteAll() override { memory_.deleteAll(); }
+    void deleteAll() override {
+        memory_.deleteAll();
+        newRecords_.clear();
+    }
+    void appendRecord(const std::string& record) override { newRecords_.push_back(record); }
+    // Read from the file on each call (with the records not committed yet at the end).
+    Records records() const override;
 
     // End of frame. Never waits for the disk or for the background checkpoint. After a failed write
     // (disk full, I/O error) the changes are kept and written by a later frame.
@@ -111,7 +117,7 @@ private:
     void openDatabase(bool fresh);
     void keepDamagedLog();
     void takeFrameChanges();
-    bool hasPending() const { return pendingClear_ || !pending_.empty(); }
+    bool hasPending() const { return pendingClear_ || !pending_.empty() || !newRecords_.empty(); }
     bool writePending();
     void foldEverything();                   // cycleMutex_ held; the frame thread
     void foldInBackground();                 // cycleMutex_ held; the checkpoint thread
@@ -137,6 +143,8 @@ private:
     // Changes taken from earlier frames that are not in the file yet.
     std::unordered_set<std::string> pending_;
     bool pendingClear_ = false;
+    std::vector<std::string> newRecords_;  // appended, not in the file yet
+    bool recordsInFile_ = false;           // a delete-all has records to remove
     bool commitFailing_ = false;
     std::string commitFailure_;
     CommitTrouble commitTrouble_ = CommitTrouble::None;

@@ -1,5 +1,7 @@
 #include "engine/MemoryStore.hpp"
 
+#include <iterator>
+
 namespace engine {
 
 int MemoryStore::getInt(const std::string& key) const {
@@ -26,12 +28,27 @@ bool MemoryStore::has(const std::string& key) const { return values_.count(key) 
 void MemoryStore::deleteAll() {
     values_.clear();
     changed_.clear();
+    keptRecords_.clear();
+    newRecords_.clear();
     cleared_ = true;
+}
+
+void MemoryStore::appendRecord(const std::string& record) { newRecords_.push_back(record); }
+
+Store::Records MemoryStore::records() const {
+    Records r;
+    r.texts.reserve(keptRecords_.size() + newRecords_.size());
+    r.texts = keptRecords_;
+    r.texts.insert(r.texts.end(), newRecords_.begin(), newRecords_.end());
+    return r;
 }
 
 void MemoryStore::clearChanges() {
     changed_.clear();
     cleared_ = false;
+    keptRecords_.insert(keptRecords_.end(), std::make_move_iterator(newRecords_.begin()),
+                        std::make_move_iterator(newRecords_.end()));
+    newRecords_.clear();
 }
 
 void MemoryStore::loadValue(const std::string& key, StoredValue value) { values_[key] = std::move(value); }

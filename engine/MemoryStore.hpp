@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -20,12 +21,16 @@ public:
     void setText(const std::string& key, const std::string& value) override;
     bool has(const std::string& key) const override;
     void deleteAll() override;
+    void appendRecord(const std::string& record) override;
+    Records records() const override;
     void commit() override { clearChanges(); }
 
     const std::unordered_map<std::string, StoredValue>& values() const { return values_; }
     // Keys written with a new value since the last commit; deleted keys appear when cleared.
     const std::unordered_set<std::string>& changedKeys() const { return changed_; }
     bool clearedSinceCommit() const { return cleared_; }
+    // Records appended since the last commit, oldest first (all of them until something commits).
+    const std::vector<std::string>& newRecords() const { return newRecords_; }
     void clearChanges();
     // Fills the map from disk without marking anything changed.
     void loadValue(const std::string& key, StoredValue value);
@@ -36,6 +41,8 @@ private:
     std::unordered_map<std::string, StoredValue> values_;
     std::unordered_set<std::string> changed_;
     bool cleared_ = false;
+    std::vector<std::string> keptRecords_;  // committed
+    std::vector<std::string> newRecords_;
 };
 
 }  // namespace engine

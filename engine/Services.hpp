@@ -1,9 +1,11 @@
-// The services a scene gives its behaviours: store, audio, adverts, web, log, random, keyboard, frame time,
-// and the notices about the device that the front end shows over every scene.
+// The services a scene gives its behaviours: store, audio, adverts, web, log, random, calendar, sharing,
+// keyboard, frame time, and the notices about the device that the front end shows over every scene.
 #pragma once
 
 #include "engine/Adverts.hpp"
+#include "engine/Calendar.hpp"
 #include "engine/Notices.hpp"
+#include "engine/Share.hpp"
 #include "engine/Store.hpp"
 
 #include <functional>
@@ -66,6 +68,8 @@ struct Services {
     Log* log = nullptr;
     Random* random = nullptr;
     Notices* notices = nullptr;
+    Calendar* calendar = nullptr;
+    Sharer* sharer = nullptr;  // null where the front end cannot share
     Keyboard keyboard;
     double frameTime = 0;       // duration of the current frame, in seconds
     double gameTime = 0;        // seconds of game time since start

@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream script(capFrames(std::string(reinterpret_cast<const char*>(data), size)));
     std::ostringstream out, err;
     headless::ScriptRunner runner(session.engine(), devices.log, &devices.adverts, out, err);
+    runner.setCalendar(&devices.calendar);
+    runner.setSharer(&devices.sharer);
     runner.run(script);
     return 0;
 }

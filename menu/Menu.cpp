@@ -6,6 +6,7 @@
 #include "core/VideoButton.hpp"
 #include "economy/SoundsGame.hpp"
 #include "engine/Scene.hpp"
+#include "menu/Storico.hpp"
 
 namespace menu {
 
@@ -77,6 +78,7 @@ const engine::ClassInfo& Menu::Info() {
             .field("partiteTotCompletate", &Menu::partiteTotCompletate)
             .field("partiteCompletateAvventura", &Menu::partiteCompletateAvventura)
             .field("recordTempo", &Menu::recordTempo)
+            .field("storico", &Menu::storico)
             .field(behaviourField("pers", "Personalizzazione", &Menu::pers))
             .op("ChiudiMenu", &Menu::ChiudiMenu)
             .op("ApriMenuPrinipale", &Menu::ApriMenuPrinipale)
@@ -87,6 +89,8 @@ const engine::ClassInfo& Menu::Info() {
             .op("ApriShop", &Menu::ApriShop)
             .op("SetPosizioneMenu", &Menu::SetPosizioneMenu)
             .op("ApriProfilo", &Menu::ApriProfilo)
+            .op("ApriStorico", &Menu::ApriStorico)
+            .op("ChiudiStorico", &Menu::ChiudiStorico)
             .op("Loadlevel", &Menu::Loadlevel)
             .op("CaricaMenu", &Menu::CaricaMenu)
             .op("CaricaAvventura", &Menu::CaricaAvventura)
@@ -234,6 +238,14 @@ void Menu::ApriShop() {
 }
 
 void Menu::SetPosizioneMenu(const std::string& pm) { scene().store().setText(keys::posizioneMenu, pm); }
+
+void Menu::ApriStorico() {
+    if (!storico) return;
+    if (auto* panel = storico->get<Storico>()) panel->Carica();
+    show(storico, true);
+}
+
+void Menu::ChiudiStorico() { show(storico, false); }
 
 void Menu::ApriProfilo() {
     engine::Store& store = scene().store();

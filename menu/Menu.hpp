@@ -30,6 +30,9 @@ public:
     void ApriShop();
     void SetPosizioneMenu(const std::string& pm);
     void ApriProfilo();
+    // The history panel over the profile; the profile stays the remembered panel under it.
+    void ApriStorico();
+    void ChiudiStorico();
 
     // Scene changes.
     void Loadlevel(const std::string& level);
@@ -125,6 +128,7 @@ public:
     engine::Object* partiteTotCompletate = nullptr;
     engine::Object* partiteCompletateAvventura = nullptr;
     engine::Object* recordTempo = nullptr;
+    engine::Object* storico = nullptr;  // the history panel, carrying its Storico behaviour
     // The customisation panel's behaviour (the colours); it may be absent.
     engine::Behaviour* pers = nullptr;
 

@@ -3,9 +3,11 @@
 
 #include "platform/headless/MemoryLog.hpp"
 #include "platform/headless/RecordingAudio.hpp"
+#include "platform/headless/RecordingSharer.hpp"
 #include "platform/headless/RecordingWebOpener.hpp"
 #include "platform/headless/ScriptedAdverts.hpp"
 #include "platform/headless/SeededRandom.hpp"
+#include "platform/headless/SettableCalendar.hpp"
 
 #include <ostream>
 #include <random>
@@ -26,6 +28,8 @@ struct HeadlessDevices {
         s.web = &web;
         s.log = &log;
         s.random = &random;
+        s.calendar = &calendar;
+        s.sharer = &sharer;
         s.developerBuild = developerBuild;
         return s;
     }
@@ -35,6 +39,8 @@ struct HeadlessDevices {
     ScriptedAdverts adverts;
     RecordingWebOpener web{&log};
     SeededRandom random;
+    SettableCalendar calendar;
+    RecordingSharer sharer;
 };
 
 }  // namespace headless

@@ -279,6 +279,13 @@ void ScriptRunner::execute(const std::string& line) {
         }
         return;
     }
+    if (cmd == "date") {
+        if (!calendar_) error("this run cannot set the day");
+        const auto day = engine::Day::parse(rest);
+        if (!day) error("date needs a day written YYYY-MM-DD, got '" + rest + "'");
+        calendar_->set(*day);
+        return;
+    }
     if (cmd == "shot") {
         if (rest.empty()) error("shot needs a file name");
         if (!hooks_.shot) error("screenshots need the drawing front end, which this run does not have");
@@ -345,6 +352,15 @@ std::string ScriptRunner::answer(const std::string& command) {
         return flag(store.has(rest));
     }
     if (cmd == "scene") return scene().name();
+    if (cmd == "shared") {
+        if (!sharer_) error("this run shares through the window's own service: nothing to print");
+        if (!sharer_->last) return "nothing";
+        const engine::ShareCard& card = *sharer_->last;
+        std::string out = card.title;
+        for (const auto& row : card.pattern) out += " | " + row;
+        for (const auto& l : card.lines) out += " | " + l;
+        return out + " | " + card.footer;
+    }
     if (cmd == "banner") {
         if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
         if (!adverts_->bannerShown()) return "hidden";

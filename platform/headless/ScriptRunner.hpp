@@ -3,6 +3,8 @@
 
 #include "engine/Engine.hpp"
 #include "platform/headless/MemoryLog.hpp"
+#include "platform/headless/RecordingSharer.hpp"
+#include "platform/headless/SettableCalendar.hpp"
 #include "platform/headless/ScriptedAdverts.hpp"
 
 #include <functional>
@@ -27,6 +29,11 @@ public:
     // Exit status: 0 ran to the end, 1 an expectation failed, 2 a script error.
     int run(std::istream& script);
 
+    // The day `date` sets; without one the command is refused.
+    void setCalendar(SettableCalendar* calendar) { calendar_ = calendar; }
+    // The sharer whose last card `shared` prints (headless runs only).
+    void setSharer(const RecordingSharer* sharer) { sharer_ = sharer; }
+
 private:
     struct Failure {
         int status;
@@ -45,6 +52,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     ScriptHooks hooks_;
+    SettableCalendar* calendar_ = nullptr;
+    const RecordingSharer* sharer_ = nullptr;
     int lineNumber_ = 0;
 };
 

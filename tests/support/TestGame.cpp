@@ -67,6 +67,8 @@ int TestGame::script(const std::string& text, std::string* out, std::string* err
     std::istringstream in(text);
     std::ostringstream o, e;
     headless::ScriptRunner runner(*engine_, log, &adverts, o, e);
+    runner.setCalendar(&devices.calendar);
+    runner.setSharer(&devices.sharer);
     const int status = runner.run(in);
     if (out) *out = o.str();
     if (err) *err = e.str();
