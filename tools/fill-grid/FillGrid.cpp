@@ -37,8 +37,11 @@ const char* const kUsage =
     "  --seed N            random seed; another seed gives another fill (default 1)\n"
     "  --seconds S         give up after S seconds (default 10)\n"
     "  --nodes N           give up after N search steps (default no limit)\n"
-    "  --tries N           make up to N fills within the time and print the one with the most\n"
-    "                      common words (default 30)\n"
+    "  --tries N           make up to N fills within the time and print the one whose rarest\n"
+    "                      word is most common (default 30)\n"
+    "  --lexicon DIR       the npm lexicons that rank words by everyday use (default\n"
+    "                      " INCROCI_LEXICON_DIR "); rare verb forms, truncations, variant\n"
+    "                      spellings and words of poetry weigh less\n"
     "  --ipuz OUT          also write a skeleton ipuz with the solution and empty clues\n"
     "\n"
     "A fill never holds one word in two forms (IRA and IRE), as validate-puzzles asks, save the\n"
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
     sources.dictionary = INCROCI_DICTIONARY;
     sources.extras = INCROCI_EXTRAS;
     sources.prefer.push_back(INCROCI_COMMON_WORDS);
+    sources.lexicon = INCROCI_LEXICON_DIR;
+    sources.literary = INCROCI_LITERARY;
     std::vector<std::string> excludes;
     std::string patternPath, ipuzOut;
     filler::FillOptions options;
@@ -126,6 +131,8 @@ int main(int argc, char** argv) {
             sources.extras = value();
         } else if (arg == "--everyday") {
             sources.minWeight = filler::kEverydayMinWeight;
+        } else if (arg == "--lexicon") {
+            sources.lexicon = value();
         } else if (arg == "--prefer") {
             sources.prefer.push_back(value());
         } else if (arg == "--exclude") {
@@ -214,6 +221,21 @@ int main(int argc, char** argv) {
             std::cout << "\n";
         }
     }
+    // The fill's weakest word by everyday use: what an editor looks at first.
+    std::string rarest;
+    int rarestRank = 0, unranked = 0;
+    for (const std::string& w : result.words) {
+        const int r = loaded.frequency.everydayRank(w);
+        if (!r) ++unranked;
+        if (rarest.empty() || (r == 0 && rarestRank != 0) || (r != 0 && rarestRank != 0 && r > rarestRank)) {
+            rarest = w;
+            rarestRank = r;
+        }
+    }
+    if (loaded.frequency.everydaySize() > 0)
+        std::cerr << "fill-grid: rarest word " << rarest << " ("
+                  << (rarestRank ? "everyday rank " + std::to_string(rarestRank) : std::string("not in the everyday list"))
+                  << "); " << unranked << " of " << result.words.size() << " words not in the everyday list\n";
     std::cerr << "fill-grid: filled in " << result.seconds << " s (" << result.nodes << " nodes, " << result.restarts
               << " restarts)\n";
 

@@ -27,15 +27,19 @@ bool isAuxiliary(const std::string& lemma) { return lemma == "ESSERE" || lemma =
 
 // The lemmas of a word that tell its family: not the article's or the auxiliary's. A word that
 // is a lemma itself is taken as such (FARO the lighthouse, not a form of FARE; SOLE the sun),
-// with the verb of a participle (URTATO, SALITA).
+// with the verb of an adjective that is a participle (URTATO).
 std::vector<std::string> familyLemmas(const words::Morphology& m, const std::string& w) {
     std::vector<std::string> out;
     const auto& rs = m.readings(w);
-    bool isLemma = false;
-    for (const words::Reading& r : rs) isLemma = isLemma || (r.lemma == w && r.kind != Kind::Function);
+    bool isLemma = false, isNoun = false;
+    for (const words::Reading& r : rs) {
+        isLemma = isLemma || (r.lemma == w && r.kind != Kind::Function);
+        isNoun = isNoun || (r.lemma == w && r.kind == Kind::Noun);
+    }
     for (const words::Reading& r : rs) {
         if (r.kind == Kind::Function || isAuxiliary(r.lemma)) continue;
-        const bool participle = r.tense.rfind("part.", 0) == 0;
+        // URTATO the adjective is the participle of URTARE; UNITA the noun is no form of UNIRE.
+        const bool participle = !isNoun && r.tense.rfind("part.", 0) == 0;
         if (!isLemma || r.lemma == w || participle) out.push_back(r.lemma);
     }
     if (rs.empty()) out.push_back(w);

@@ -362,12 +362,16 @@ Report validate(const Options& options) {
     RuleList exceptions, awaiting;
     if (!options.ruleExceptions.empty()) exceptions = loadRuleExceptions(options.ruleExceptions);
     if (!options.awaiting.empty() && !options.strict) awaiting = loadAwaiting(options.awaiting);
+    // Lines for puzzles not checked here are no one's business in this run.
+    std::set<std::string> checked;
+    for (const std::string& f : files) checked.insert(fs::path(f).filename().string());
     for (RuleList* list : {&exceptions, &awaiting}) {
         for (std::string& e : list->errors) report.errors.push_back(std::move(e));
-        if (!onlyName.empty())
-            list->entries.erase(std::remove_if(list->entries.begin(), list->entries.end(),
-                                               [&](const RuleEntry& e) { return e.puzzle != onlyName; }),
-                                list->entries.end());
+        list->entries.erase(std::remove_if(list->entries.begin(), list->entries.end(),
+                                           [&](const RuleEntry& e) {
+                                               return onlyName.empty() ? checked.count(e.puzzle) == 0 : e.puzzle != onlyName;
+                                           }),
+                            list->entries.end());
     }
     Sorted sorted = sortRefusals(report.errors, exceptions, options.awaiting.empty() || options.strict ? nullptr : &awaiting);
     report.errors = std::move(sorted.refused);

@@ -155,6 +155,16 @@ std::string Morphology::lemma(const std::string& word) const {
             if (r.kind == k) return r.lemma;
     for (const Reading& r : rs)
         if (r.lemma == word) return word;
+    if (rank) {
+        std::string best;
+        int bestRank = 0;
+        for (const Reading& r : rs)
+            if (const int k = rank(r.lemma); k && (!bestRank || k < bestRank)) {
+                best = r.lemma;
+                bestRank = k;
+            }
+        if (bestRank) return best;
+    }
     for (Kind k : {Kind::Noun, Kind::Adjective, Kind::Verb})
         for (const Reading& r : rs)
             if (r.kind == k) return r.lemma;

@@ -4,6 +4,7 @@
 // leaves out. All in grid form: ANDO for andò, CITTA for città.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     bool known(const std::string& word) const { return !readings(word).empty(); }
 
     // The lemma a reader takes first: an article, pronoun or preposition as such; else the word
-    // itself when it is a lemma (ERA the age, not a form of ESSERE); else the noun's, the
+    // itself when it is a lemma (ERA the age, not a form of ESSERE); else the lemma most used in
+    // everyday speech (VAI of ANDARE, not of VAIO), by `rank` when set; else the noun's, the
     // adjective's, the verb's. The word itself when the lexicon does not know it.
     std::string lemma(const std::string& word) const;
 
@@ -42,6 +44,9 @@ public:
 
     // Tests build small lexicons by hand.
     void add(const std::string& form, Reading reading);
+
+    // A lemma's everyday rank, 0 when unranked (Frequency::everydayRank).
+    std::function<int(const std::string&)> rank;
 
 private:
     std::unordered_map<std::string, std::vector<Reading>> forms_;
