@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <unordered_map>
 #include <sstream>
 #include <stdexcept>
 
@@ -44,8 +46,9 @@ const char* const kUsage =
     "                      spellings and words of poetry weigh less\n"
     "  --ipuz OUT          also write a skeleton ipuz with the solution and empty clues\n"
     "\n"
-    "A fill never holds one word in two forms (IRA and IRE), as validate-puzzles asks, save the\n"
-    "pairs listed in " INCROCI_STEM_EXCEPTIONS ".\n";
+    "A fill never holds one word in two forms (IRA and IRE) nor, with the lexicons, two words of one\n"
+    "lemma (VADO and ANDREI), as validate-puzzles asks, save the pairs listed in\n"
+    "  " INCROCI_STEM_EXCEPTIONS ".\n";
 
 [[noreturn]] void usageError(const std::string& message) {
     std::cerr << "fill-grid: " << message << "\n\n" << kUsage;
@@ -173,8 +176,16 @@ int main(int argc, char** argv) {
         // The same twins validate-puzzles refuses, so a fill it proposes passes that check.
         validator::StemExceptions exceptions;
         if (std::filesystem::exists(INCROCI_STEM_EXCEPTIONS)) exceptions = validator::loadStemExceptions(INCROCI_STEM_EXCEPTIONS);
-        options.twins = [exceptions = std::move(exceptions)](const std::string& a, const std::string& b) {
-            return exceptions.twins(a, b);
+        // And, with the lexicons, no two answers of one lemma (VADO and ANDREI, DA and DAL).
+        // The lemma of every word of the lexicon, looked up once: the search asks all the time.
+        auto lemmas = std::make_shared<std::unordered_map<std::string, std::string>>();
+        if (loaded.morphology)
+            for (const auto& [word, weight] : loaded.lexicon.all()) lemmas->emplace(word, loaded.morphology->lemma(word));
+        options.twins = [exceptions = std::move(exceptions), lemmas](const std::string& a, const std::string& b) {
+            if (exceptions.twins(a, b)) return true;
+            if (lemmas->empty() || a == b) return false;
+            const auto x = lemmas->find(a), y = lemmas->find(b);
+            return x != lemmas->end() && y != lemmas->end() && x->second == y->second && !exceptions.allows(a, b);
         };
     } catch (const std::exception& e) {
         std::cerr << "fill-grid: " << e.what() << "\n";

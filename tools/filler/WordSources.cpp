@@ -4,6 +4,7 @@
 #include "tools/words/Words.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 namespace filler {
@@ -61,6 +62,8 @@ LoadedWords loadWords(const WordSources& sources) {
     if (ranked) {
         morphology = words::Morphology::load(sources.lexicon);
         out.frequency = words::Frequency::load(sources.lexicon);
+        auto ranks = std::make_shared<words::Frequency>(out.frequency);
+        morphology.rank = [ranks](const std::string& w) { return ranks->everydayRank(w); };
         if (!sources.literary.empty())
             for (std::string& w : words::loadPlainList(sources.literary)) literary.insert(std::move(w));
     }
@@ -80,6 +83,7 @@ LoadedWords loadWords(const WordSources& sources) {
             out.extras.insert(e.word);
         }
     }
+    if (ranked) out.morphology = std::make_shared<const words::Morphology>(morphology);
     for (const std::string& file : sources.prefer) {
         int missing = 0;
         std::string examples;

@@ -5,6 +5,7 @@
 #include "tools/words/Frequency.hpp"
 #include "tools/words/Morphology.hpp"
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +33,8 @@ inline constexpr double kEverydayMinWeight = 0.11;
 struct LoadedWords {
     Lexicon lexicon;
     words::Frequency frequency;  // empty without the lexicons
+    // The lemmas, with the everyday ranks to choose among readings; null without the lexicons.
+    std::shared_ptr<const words::Morphology> morphology;
     std::unordered_set<std::string> extras;  // words only the extras list has
     std::vector<std::string> warnings;  // bad lines in the extras, preferred words in no list
 };
