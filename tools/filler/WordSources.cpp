@@ -29,7 +29,13 @@ bool isFunction(const words::Morphology& m, const std::string& w) {
 
 double lexiconWeight(const std::string& w, double form, const words::Frequency& f, const words::Morphology& m,
                      bool literary, bool truncation) {
-    double weight = f.everydayRank(w) || f.writtenRank(w) ? f.score(w) : words::kUnrankedScore * form;
+    // A form no list ranks takes most of its lemma's rank: ANSIE of ANSIA, TROVAI of TROVARE.
+    double weight = words::kUnrankedScore * form;
+    if (f.everydayRank(w) || f.writtenRank(w)) {
+        weight = f.score(w);
+    } else if (const std::string lemma = m.lemma(w); lemma != w && (f.everydayRank(lemma) || f.writtenRank(lemma))) {
+        weight = kLemmaFactor * f.score(lemma);
+    }
     static const std::vector<std::string> rare = {"ind.past", "sub.impf", "sub.pres"};
     if (m.onlyTenses(w, rare)) weight *= kRareFormFactor;
     // A future or conditional of a verb nobody says every day.
@@ -45,9 +51,15 @@ double lexiconWeight(const std::string& w, double form, const words::Frequency& 
     if (truncation || (w.size() >= 3 && !vowel(w.back()) && !isFunction(m, w) && !m.known(w) &&
                        (m.known(w + "E") || m.known(w + "O"))))
         weight *= kTruncationFactor;
-    // OLII beside OLI: a spelling the lexicon does not have for a word it has.
-    if (w.size() >= 4 && w.compare(w.size() - 2, 2, "II") == 0 && !m.known(w) && m.known(w.substr(0, w.size() - 1)))
-        weight *= kVariantFactor;
+    // OLII beside OLI: the old plural of a noun in -IO, or a spelling the lexicon lacks.
+    if (w.size() >= 4 && w.compare(w.size() - 2, 2, "II") == 0) {
+        const std::string modern = w.substr(0, w.size() - 1);
+        bool oldPlural = false;
+        for (const words::Reading& r : m.readings(w))
+            for (const words::Reading& s : m.readings(modern))
+                oldPlural = oldPlural || (r.kind == words::Reading::Kind::Noun && s.kind == r.kind && s.lemma == r.lemma);
+        if (oldPlural || (!m.known(w) && m.known(modern))) weight *= kVariantFactor;
+    }
     if (literary) weight *= kLiteraryFactor;
     return weight;
 }

@@ -40,6 +40,7 @@ struct LoadedWords {
 };
 
 // What lowers a word's weight under the lexicons, each a factor.
+inline constexpr double kLemmaFactor = 0.7;        // a form no list ranks, by its lemma's rank
 inline constexpr double kRareFormFactor = 0.1;     // passato remoto, subjunctives, futures of rare verbs
 inline constexpr double kTruncationFactor = 0.15;  // MAR, CUOR, the extras tagged troncamento
 inline constexpr double kVariantFactor = 0.2;      // OLII beside OLI

@@ -337,7 +337,7 @@ Report validate(const Options& options) {
             for (std::string& e : checkEditor(p, editor)) report.errors.push_back(std::move(e));
             if (lemmas)
                 for (std::string& e : checkLemmas(p, lexicons, &stems)) report.errors.push_back(std::move(e));
-            if (lemmas && options.measures) report.measures.push_back(measure(p, lexicons.frequency));
+            if (lemmas && options.measures) report.measures.push_back(measure(p, lexicons));
             puzzles.push_back(std::move(p));
         } catch (const core::IpuzError& e) {
             report.errors.push_back(e.what());
