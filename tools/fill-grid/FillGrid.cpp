@@ -236,7 +236,9 @@ int main(int argc, char** argv) {
     std::string rarest;
     int rarestRank = 0, unranked = 0;
     for (const std::string& w : result.words) {
-        const int r = loaded.frequency.everydayRank(w);
+        // Its own rank, or else its lemma's (ANSIE by ANSIA), as validate-puzzles --table counts.
+        int r = loaded.frequency.everydayRank(w);
+        if (!r && loaded.morphology) r = loaded.frequency.everydayRank(loaded.morphology->lemma(w));
         if (!r) ++unranked;
         if (rarest.empty() || (r == 0 && rarestRank != 0) || (r != 0 && rarestRank != 0 && r > rarestRank)) {
             rarest = w;
@@ -246,7 +248,7 @@ int main(int argc, char** argv) {
     if (loaded.frequency.everydaySize() > 0)
         std::cerr << "fill-grid: rarest word " << rarest << " ("
                   << (rarestRank ? "everyday rank " + std::to_string(rarestRank) : std::string("not in the everyday list"))
-                  << "); " << unranked << " of " << result.words.size() << " words not in the everyday list\n";
+                  << "); " << unranked << " of " << result.words.size() << " words not in the everyday list, nor their lemma\n";
     std::cerr << "fill-grid: filled in " << result.seconds << " s (" << result.nodes << " nodes, " << result.restarts
               << " restarts)\n";
 
