@@ -355,8 +355,11 @@ Report validate(const Options& options) {
     if (!onlyName.empty()) {
         report.puzzles = 1;
         std::vector<std::string> kept;
+        // Its own refusals, and those of another puzzle that name it (a near copy of its clue).
         for (std::string& e : report.errors)
-            if (refusalPuzzle(e) == onlyName) kept.push_back(std::move(e));
+            if (refusalPuzzle(e) == onlyName || e.find(" " + onlyName) != std::string::npos ||
+                e.find("(" + onlyName) != std::string::npos)
+                kept.push_back(std::move(e));
         report.errors = std::move(kept);
     }
     RuleList exceptions, awaiting;
