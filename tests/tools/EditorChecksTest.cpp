@@ -105,12 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Blocks every fourth column: the across words have three letters, the down ones fifteen.
         Mix{"big-short", rowsOf(15, [](int, int c) { return c % 4 == 3; }), false,
-            {"g.ipuz: answers: 60 of 72 have three letters or fewer (83%), at most 30% in a 15x15"}},
+            {"g.ipuz: answers: 60 of 72 have three letters or fewer (83%), at most 30% in a 15x15 [short-share]"}},
         // Block lines every fifth row and column: words of four and five letters, none long.
         Mix{"big-no-long", rowsOf(15, [](int r, int c) { return r % 5 == 4 || c % 5 == 4; }), false,
-            {"g.ipuz: answers: 0 have eight letters or more, at least 4 in a 15x15"}},
+            {"g.ipuz: answers: 0 have eight letters or more, at least 4 in a 15x15 [long-answers]",
+             "g.ipuz: answers: 0 have ten letters or more, at least 2 in a 15x15 [long-answers]",
+             "g.ipuz: grid: 81 of 225 cells are black (36%), at most 20% in a 15x15 [black-share]"}},
         Mix{"medium-short", rowsOf(10, [](int, int c) { return c % 4 == 3; }), false,
-            {"g.ipuz: answers: 30 of 38 have three letters or fewer (79%), at most 35% in a 10x10"}},
+            {"g.ipuz: answers: 30 of 38 have three letters or fewer (79%), at most 30% in a 10x10 [short-share]"}},
         // A 5x5 may be all short words.
         Mix{"small-short", rowsOf(5, [](int, int c) { return c == 2; }), false, {}},
         // Only the top row is white: its cells lie in the across word alone.

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <unordered_map>
 #include <sstream>
 #include <stdexcept>
 
@@ -37,12 +39,16 @@ const char* const kUsage =
     "  --seed N            random seed; another seed gives another fill (default 1)\n"
     "  --seconds S         give up after S seconds (default 10)\n"
     "  --nodes N           give up after N search steps (default no limit)\n"
-    "  --tries N           make up to N fills within the time and print the one with the most\n"
-    "                      common words (default 30)\n"
+    "  --tries N           make up to N fills within the time and print the one whose rarest\n"
+    "                      word is most common (default 30)\n"
+    "  --lexicon DIR       the npm lexicons that rank words by everyday use (default\n"
+    "                      " INCROCI_LEXICON_DIR "); rare verb forms, truncations, variant\n"
+    "                      spellings and words of poetry weigh less\n"
     "  --ipuz OUT          also write a skeleton ipuz with the solution and empty clues\n"
     "\n"
-    "A fill never holds one word in two forms (IRA and IRE), as validate-puzzles asks, save the\n"
-    "pairs listed in " INCROCI_STEM_EXCEPTIONS ".\n";
+    "A fill never holds one word in two forms (IRA and IRE) nor, with the lexicons, two words of one\n"
+    "lemma (VADO and ANDREI), as validate-puzzles asks, save the pairs listed in\n"
+    "  " INCROCI_STEM_EXCEPTIONS ".\n";
 
 [[noreturn]] void usageError(const std::string& message) {
     std::cerr << "fill-grid: " << message << "\n\n" << kUsage;
@@ -96,6 +102,8 @@ int main(int argc, char** argv) {
     sources.dictionary = INCROCI_DICTIONARY;
     sources.extras = INCROCI_EXTRAS;
     sources.prefer.push_back(INCROCI_COMMON_WORDS);
+    sources.lexicon = INCROCI_LEXICON_DIR;
+    sources.literary = INCROCI_LITERARY;
     std::vector<std::string> excludes;
     std::string patternPath, ipuzOut;
     filler::FillOptions options;
@@ -126,6 +134,8 @@ int main(int argc, char** argv) {
             sources.extras = value();
         } else if (arg == "--everyday") {
             sources.minWeight = filler::kEverydayMinWeight;
+        } else if (arg == "--lexicon") {
+            sources.lexicon = value();
         } else if (arg == "--prefer") {
             sources.prefer.push_back(value());
         } else if (arg == "--exclude") {
@@ -166,8 +176,16 @@ int main(int argc, char** argv) {
         // The same twins validate-puzzles refuses, so a fill it proposes passes that check.
         validator::StemExceptions exceptions;
         if (std::filesystem::exists(INCROCI_STEM_EXCEPTIONS)) exceptions = validator::loadStemExceptions(INCROCI_STEM_EXCEPTIONS);
-        options.twins = [exceptions = std::move(exceptions)](const std::string& a, const std::string& b) {
-            return exceptions.twins(a, b);
+        // And, with the lexicons, no two answers of one lemma (VADO and ANDREI, DA and DAL).
+        // The lemma of every word of the lexicon, looked up once: the search asks all the time.
+        auto lemmas = std::make_shared<std::unordered_map<std::string, std::string>>();
+        if (loaded.morphology)
+            for (const auto& [word, weight] : loaded.lexicon.all()) lemmas->emplace(word, loaded.morphology->lemma(word));
+        options.twins = [exceptions = std::move(exceptions), lemmas](const std::string& a, const std::string& b) {
+            if (exceptions.twins(a, b)) return true;
+            if (lemmas->empty() || a == b) return false;
+            const auto x = lemmas->find(a), y = lemmas->find(b);
+            return x != lemmas->end() && y != lemmas->end() && x->second == y->second && !exceptions.allows(a, b);
         };
     } catch (const std::exception& e) {
         std::cerr << "fill-grid: " << e.what() << "\n";
@@ -214,6 +232,23 @@ int main(int argc, char** argv) {
             std::cout << "\n";
         }
     }
+    // The fill's weakest word by everyday use: what an editor looks at first.
+    std::string rarest;
+    int rarestRank = 0, unranked = 0;
+    for (const std::string& w : result.words) {
+        // Its own rank, or else its lemma's (ANSIE by ANSIA), as validate-puzzles --table counts.
+        int r = loaded.frequency.everydayRank(w);
+        if (!r && loaded.morphology) r = loaded.frequency.everydayRank(loaded.morphology->lemma(w));
+        if (!r) ++unranked;
+        if (rarest.empty() || (r == 0 && rarestRank != 0) || (r != 0 && rarestRank != 0 && r > rarestRank)) {
+            rarest = w;
+            rarestRank = r;
+        }
+    }
+    if (loaded.frequency.everydaySize() > 0)
+        std::cerr << "fill-grid: rarest word " << rarest << " ("
+                  << (rarestRank ? "everyday rank " + std::to_string(rarestRank) : std::string("not in the everyday list"))
+                  << "); " << unranked << " of " << result.words.size() << " words not in the everyday list, nor their lemma\n";
     std::cerr << "fill-grid: filled in " << result.seconds << " s (" << result.nodes << " nodes, " << result.restarts
               << " restarts)\n";
 

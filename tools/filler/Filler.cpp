@@ -589,12 +589,12 @@ FillResult fill(const Index& index, const Pattern& pattern, const FillOptions& o
 
     // Restarts, with node limits from the Luby sequence: a bad early choice costs one short run,
     // not the budget, and now and then a long run gets to finish what short ones cannot.
-    // With several tries, each later fill starts from another seed and the most common-worded
-    // fill wins.
+    // With several tries, each later fill starts from another seed and the fill with the most
+    // common rarest word wins.
     const auto deadline = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     long used = 0;
     int runs = 0;
-    double bestScore = 0;
+    double bestScore = 0, bestRarest = 0;
     const int tries = std::max(1, options.tries);
     for (int attempt = 0; attempt < tries; ++attempt) {
         long limit = kRestartBase * luby(0);
@@ -620,15 +620,19 @@ FillResult fill(const Index& index, const Pattern& pattern, const FillOptions& o
         result.nodes = used;
         result.restarts = runs - 1 - attempt;
         if (!solved) break;
-        double score = 0;
+        // The fill whose rarest word is most common wins; between equals, the more common words.
+        double score = 0, rarest = 0;
         std::vector<std::string> words;
         for (std::size_t s = 0; s < slots.size(); ++s) {
             const int id = search.settledId(static_cast<int>(s));
             words.emplace_back(index.word(slots[s].length, id));
-            score += index.lengthTable(slots[s].length)->logWeight[id];
+            const double w = index.lengthTable(slots[s].length)->logWeight[id];
+            score += w;
+            rarest = s == 0 ? w : std::min(rarest, w);
         }
-        if (result.words.empty() || score > bestScore) {
+        if (result.words.empty() || rarest > bestRarest || (rarest == bestRarest && score > bestScore)) {
             bestScore = score;
+            bestRarest = rarest;
             result.words = std::move(words);
         }
         if (Clock::now() > deadline) break;

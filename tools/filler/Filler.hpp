@@ -111,7 +111,8 @@ struct FillOptions {
     std::vector<Pin> pins;
     std::unordered_set<std::string> exclude;  // words not to use (pins win over this)
     long nodeLimit = 0;                        // total nodes over all restarts; 0 for none
-    // Fills to make, each from its own seed, keeping the one with the most common words; the
+    // Fills to make, each from its own seed, keeping the one whose rarest word is most common
+    // (then the one with the most common words); the
     // time budget covers them all, and the best fill so far is kept when it runs out.
     int tries = 1;
     // Two words that may not share a grid (the same word in two forms, IRA and IRE); none when

@@ -89,15 +89,33 @@ std::vector<std::string> checkEditor(const core::IpuzPuzzle& p, const EditorOpti
     const int total = static_cast<int>(words.size());
     const int shortOnes = static_cast<int>(std::count_if(words.begin(), words.end(), [](const core::IpuzWord& w) { return w.length <= 3; }));
     const int longOnes = static_cast<int>(std::count_if(words.begin(), words.end(), [](const core::IpuzWord& w) { return w.length >= 8; }));
+    const int veryLong = static_cast<int>(std::count_if(words.begin(), words.end(), [](const core::IpuzWord& w) { return w.length >= 10; }));
     const bool big = p.width == 15 && p.height == 15;
     const bool medium = p.width == 10 && p.height == 10;
-    const int shortLimit = big ? 30 : medium ? 35 : 100;
+    const int shortLimit = big ? 30 : medium ? 30 : 100;
     if (total > 0 && shortOnes * 100 > shortLimit * total)
         error("answers", std::to_string(shortOnes) + " of " + std::to_string(total) + " have three letters or fewer (" +
                              percent(shortOnes, total) + "), at most " + std::to_string(shortLimit) + "% in a " +
-                             std::to_string(p.width) + "x" + std::to_string(p.height));
+                             std::to_string(p.width) + "x" + std::to_string(p.height) + " [short-share]");
     if (big && longOnes < 4)
-        error("answers", std::to_string(longOnes) + " have eight letters or more, at least 4 in a 15x15");
+        error("answers", std::to_string(longOnes) + " have eight letters or more, at least 4 in a 15x15 [long-answers]");
+    if (big && veryLong < 2)
+        error("answers", std::to_string(veryLong) + " have ten letters or more, at least 2 in a 15x15 [long-answers]");
+
+    // A 15x15 of the weeklies: few blocks, never four in a square.
+    if (big) {
+        const int cells = p.width * p.height;
+        const int black = static_cast<int>(std::count(p.blocks.begin(), p.blocks.end(), true));
+        if (black * 100 > 20 * cells)
+            error("grid", std::to_string(black) + " of " + std::to_string(cells) + " cells are black (" +
+                              percent(black, cells) + "), at most 20% in a 15x15 [black-share]");
+        auto blockAt = [&](int c, int r) { return p.blocks[static_cast<std::size_t>(r) * p.width + c]; };
+        for (int r = 0; r + 1 < p.height; ++r)
+            for (int c = 0; c + 1 < p.width; ++c)
+                if (blockAt(c, r) && blockAt(c + 1, r) && blockAt(c, r + 1) && blockAt(c + 1, r + 1))
+                    error("cell " + std::to_string(c + 1) + "x" + std::to_string(r + 1),
+                          "the corner of a 2x2 square of black cells [black-square]");
+    }
 
     // Every white cell in two words, across and down.
     if ((big || medium) && !options.openStyle) {

@@ -3,6 +3,10 @@
 #include "core/PlayablePuzzle.hpp"
 #include "engine/JsonDepth.hpp"
 #include "tools/validator/EditorChecks.hpp"
+#include "tools/validator/GameChecks.hpp"
+#include "tools/validator/LemmaChecks.hpp"
+#include "tools/validator/Lexicons.hpp"
+#include "tools/validator/RuleLists.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -309,6 +313,19 @@ Report validate(const Options& options) {
         }
     }
 
+    if (!options.only.empty()) {
+        if (!fs::is_regular_file(options.only)) throw std::runtime_error(options.only + ": no such file");
+        const std::string name = fs::path(options.only).filename().string();
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [&](const std::string& f) { return fs::path(f).filename().string() == name; }),
+                    files.end());
+        files.push_back(options.only);
+    }
+
+    Lexicons lexicons;
+    const bool lemmas = !options.lexicon.empty();
+    if (lemmas) lexicons = loadLexicons(options.lexicon, options.literary);
+
     std::vector<core::IpuzPuzzle> puzzles;
     for (const std::string& file : files) {
         ++report.puzzles;
@@ -319,6 +336,9 @@ Report validate(const Options& options) {
             editor.openStyle = declaresOpenStyle(file);
             editor.stems = &stems;
             for (std::string& e : checkEditor(p, editor)) report.errors.push_back(std::move(e));
+            if (lemmas)
+                for (std::string& e : checkLemmas(p, lexicons, &stems)) report.errors.push_back(std::move(e));
+            if (lemmas && options.measures) report.measures.push_back(measure(p, lexicons));
             puzzles.push_back(std::move(p));
         } catch (const core::IpuzError& e) {
             report.errors.push_back(e.what());
@@ -327,7 +347,41 @@ Report validate(const Options& options) {
     if (options.cross) {
         for (std::string& e : checkCross(puzzles)) report.errors.push_back(std::move(e));
         for (std::string& e : checkClueReuse(puzzles)) report.errors.push_back(std::move(e));
+        if (lemmas)
+            for (std::string& e : checkGame(puzzles, lexicons)) report.errors.push_back(std::move(e));
     }
+
+    // One puzzle asked for: its refusals alone, and only its lines of the lists.
+    const std::string onlyName = options.only.empty() ? "" : fs::path(options.only).filename().string();
+    if (!onlyName.empty()) {
+        report.puzzles = 1;
+        std::vector<std::string> kept;
+        // Its own refusals, and those of another puzzle that name it (a near copy of its clue).
+        for (std::string& e : report.errors)
+            if (refusalPuzzle(e) == onlyName || e.find(" " + onlyName) != std::string::npos ||
+                e.find("(" + onlyName) != std::string::npos)
+                kept.push_back(std::move(e));
+        report.errors = std::move(kept);
+    }
+    RuleList exceptions, awaiting;
+    if (!options.ruleExceptions.empty()) exceptions = loadRuleExceptions(options.ruleExceptions);
+    if (!options.awaiting.empty() && !options.strict) awaiting = loadAwaiting(options.awaiting);
+    // Lines for puzzles not checked here are no one's business in this run.
+    std::set<std::string> checked;
+    for (const std::string& f : files) checked.insert(fs::path(f).filename().string());
+    for (RuleList* list : {&exceptions, &awaiting}) {
+        for (std::string& e : list->errors) report.errors.push_back(std::move(e));
+        list->entries.erase(std::remove_if(list->entries.begin(), list->entries.end(),
+                                           [&](const RuleEntry& e) {
+                                               return onlyName.empty() ? checked.count(e.puzzle) == 0 : e.puzzle != onlyName;
+                                           }),
+                            list->entries.end());
+    }
+    Sorted sorted = sortRefusals(report.errors, exceptions, options.awaiting.empty() || options.strict ? nullptr : &awaiting);
+    report.errors = std::move(sorted.refused);
+    report.awaiting = std::move(sorted.awaiting);
+    report.excepted = std::move(sorted.excepted);
+    report.notes = std::move(sorted.stale);
     return report;
 }
 

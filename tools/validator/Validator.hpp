@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Ipuz.hpp"
+#include "tools/validator/PuzzleTable.hpp"
 #include "tools/words/Words.hpp"
 
 #include <string>
@@ -41,10 +42,25 @@ struct Options {
     std::string stemExceptions;  // radici-diverse.txt, "" for none
     bool cross = false;  // also the checks between puzzles: shared answers, clues used twice
     std::vector<std::string> paths;  // files and directories
+    // The npm folder of the lexicons (tools/lexicon/node_modules) and letterarie.txt; with no
+    // lexicon the checks of lemmas, frequencies and the game-wide counts are left out.
+    std::string lexicon;
+    std::string literary;
+    std::string ruleExceptions;  // rule-exceptions.txt, "" for none
+    std::string awaiting;        // awaiting-refill.txt, "" for none
+    bool strict = false;         // the awaiting list lets nothing pass
+    // Report on this puzzle alone, checked within the game of `paths` (where it replaces the
+    // puzzle of the same file name, if any).
+    std::string only;
+    bool measures = false;  // fill Report::measures
 };
 
 struct Report {
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;    // every refusal that fails the check
+    std::vector<std::string> awaiting;  // refusals the awaiting list lets pass for now
+    std::vector<std::string> excepted;  // refusals a listed exception allows
+    std::vector<std::string> notes;     // list lines that match no refusal
+    std::vector<PuzzleMeasures> measures;
     int puzzles = 0;
 };
 
