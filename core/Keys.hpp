@@ -83,6 +83,10 @@ inline std::string costo(int n) { return "costo" + std::to_string(n); }
 inline const std::string suonoSpento = "incrociSuonoSpento";
 // 1 when the victory panel asked the menu to start the next classic puzzle of the size last played.
 inline const std::string prossimoCruciverba = "incrociProssimoCruciverba";
+// The pencilled cells of one puzzle, their positions joined by commas ("3x5,4x5").
+inline std::string matita(const std::string& nCruciverba, const std::string& mode, const std::string& size) {
+    return "incrociMatita" + nCruciverba + mode + size;
+}
 
 // Scene names the game builds itself.
 inline const std::string sceneMenu = "Menu";

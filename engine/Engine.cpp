@@ -46,6 +46,11 @@ void Engine::frame(double dt) {
     if (services_.store) services_.store->commit();
 }
 
+void Engine::hidden() {
+    if (!scene_) return;
+    scene_->runHidden();
+}
+
 void Engine::handle(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::Key:

@@ -48,6 +48,8 @@ public:
     bool start(const std::string& name, std::string& error);
     void queue(InputEvent event) { input_.push_back(std::move(event)); }
     void frame(double dt);
+    // The window or page went out of sight: every behaviour of the running scene hears it now.
+    void hidden();
 
     Scene* scene() const { return scene_.get(); }
     Services& services() const { return services_; }
