@@ -24,10 +24,10 @@ const engine::Colour kInk{0.1f, 0.1f, 0.12f, 1.0f};
 const engine::Colour kListCurrent{1.0f, 0.96f, 0.70f, 1.0f};
 const engine::Colour kListRow{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Colour kListFilled{0.60f, 0.62f, 0.66f, 1.0f};
-const engine::Colour kPencilOn{0.13f, 0.42f, 0.78f, 1.0f};    // "accento"
-const engine::Colour kPencilOff{0.89f, 0.93f, 0.98f, 1.0f};   // "accentoTenue"
-const engine::Colour kPencilOnText{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Colour kPencilOffText{0.13f, 0.42f, 0.78f, 1.0f};
+const engine::Colour kAccent{0.13f, 0.42f, 0.78f, 1.0f};    // "accento"
+const engine::Colour kAccentSoft{0.89f, 0.93f, 0.98f, 1.0f};   // "accentoTenue"
+const engine::Colour kOnAccentText{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Colour kAccentText{0.13f, 0.42f, 0.78f, 1.0f};
 
 
 
@@ -289,6 +289,16 @@ std::string Game::pencilKey() const { return core::keys::matita(nCruciverba, mod
 
 void Game::savePencil() { scene().store().setText(pencilKey(), guesses_.pencilText()); }
 
+void Game::setPuzzle(std::shared_ptr<const Puzzle> puzzle) {
+    if (puzzle_ && tintedWord_ >= 0)
+        for (int c : puzzle_->words()[tintedWord_].cells)
+            if (B[c]) B[c]->colour = ground_[c];
+    puzzle_ = std::move(puzzle);
+    tintedWord_ = -2;
+    wordLineWord_ = -1;
+    listEntries_.clear();
+}
+
 int Game::currentWord() const {
     const int i = core::cellIndex(posizione);
     return i < 0 || !puzzle_ ? -1 : puzzle_->wordAt(i, orizzontale);
@@ -307,18 +317,21 @@ void Game::showWord() {
                 if (B[c]) B[c]->colour = kWordTint;
         tintedWord_ = w;
     }
-    const bool on = w >= 0 && !inPausa && (!fraseText || fraseText->text().empty());
-    if (on) {
-        const Word& word = puzzle_->words()[w];
-        const std::string text = std::to_string(word.number) + (word.across ? " orizzontale: " : " verticale: ") + word.clue;
-        if (text != wordLineText_) {
-            wordLineText_ = text;
-            setLabel(definizioneParola, text);
+    // The line takes the word's clue as soon as the word is selected, unseen while the clue line has
+    // text: it is laid out with the tap's new clue, and the key that empties the clue line only shows it.
+    if (w != wordLineWord_) {
+        std::string text;
+        if (w >= 0) {
+            const Word& word = puzzle_->words()[w];
+            text = std::to_string(word.number) + (word.across ? " orizzontale: " : " verticale: ") + word.clue;
         }
+        setLabel(definizioneParola, text);
+        wordLineWord_ = w;
     }
-    if (on != wordLineShown_) {
+    const bool on = w >= 0 && (!fraseText || fraseText->text().empty());
+    if (on != wordLineShown_ && definizioneParola && definizioneParola->label) {
         wordLineShown_ = on;
-        show(definizioneParola, on);
+        definizioneParola->label->colour = on ? kInk : engine::Colour{0, 0, 0, 0};
     }
 }
 
@@ -556,13 +569,12 @@ void Game::fillList() {
         row->setActive(e < listEntries_.size());
         if (e >= listEntries_.size()) continue;
         const int entry = listEntries_[e];
-        if (row->button) row->button->tappable = entry >= 0;
-        if (entry < 0) {
+        if (entry < 0) {  // a heading: a tap on it selects nothing
             row->setText(entry == -1 ? "Orizzontali" : "Verticali");
             row->colour = {1, 1, 1, 0};
             if (row->label) {
                 row->label->bold = true;
-                row->label->colour = kInk;
+                row->label->colour = kAccent;
             }
             continue;
         }
@@ -595,8 +607,8 @@ void Game::ScegliDefinizione(int riga) {
 void Game::Matita() {
     matita = !matita;
     if (bottoneMatita) {
-        bottoneMatita->colour = matita ? kPencilOn : kPencilOff;
-        if (bottoneMatita->label) bottoneMatita->label->colour = matita ? kPencilOnText : kPencilOffText;
+        bottoneMatita->colour = matita ? kAccent : kAccentSoft;
+        if (bottoneMatita->label) bottoneMatita->label->colour = matita ? kOnAccentText : kAccentText;
     }
 }
 

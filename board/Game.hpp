@@ -88,7 +88,7 @@ public:
     void Riprendi();
 
     // The puzzle the composer laid out; without one the board takes its shape from its cells.
-    void setPuzzle(std::shared_ptr<const Puzzle> puzzle) { puzzle_ = std::move(puzzle); }
+    void setPuzzle(std::shared_ptr<const Puzzle> puzzle);
     const Puzzle& puzzle() const { return *puzzle_; }
     const Guesses& guesses() const { return guesses_; }
     const History& history() const { return history_; }
@@ -194,7 +194,7 @@ private:
     std::array<engine::Colour, core::kCells> ground_{};  // each cell button's own colour
     int tintedWord_ = -2;                                // the word last tinted (-2: none yet)
     bool wordLineShown_ = false;
-    std::string wordLineText_;
+    int wordLineWord_ = -2;  // the word whose clue the line holds (-2: none yet)
     int listTop_ = 0;                                     // first entry of the list on its first row
     std::vector<int> listEntries_;                        // word index, or -1 across / -2 down header
     std::vector<engine::Object*> listRows_;

@@ -17,7 +17,9 @@ TEST_F(BoardTest, TheListShowsAcrossThenDownAndTurnsItsPages) {
     EXPECT_EQ(row(*this, 7), "11. Orizzontale 11 della prova");
     EXPECT_EQ(row(*this, 8), "Verticali");
     EXPECT_EQ(row(*this, 13), "6. Verticale 6 della prova");
-    EXPECT_FALSE(game.object("rigaDefinizione1").button->tappable) << "a heading selects nothing";
+    game.tap("rigaDefinizione1");
+    EXPECT_TRUE(game.object("elencoDefinizioni").shown()) << "a heading selects nothing";
+    EXPECT_EQ(board().posizione, "");
     EXPECT_FALSE(game.object("elencoSu").button->tappable);
     EXPECT_FALSE(game.object("rigaDefinizione13").text().empty());
     game.tap("elencoGiu");  // fourteen rows in all: the last page ends on the last clue

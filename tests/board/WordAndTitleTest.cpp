@@ -11,11 +11,12 @@ TEST_F(BoardTest, TheWholeWordIsTintedAndItsClueStaysInView) {
     for (const char* p : {"1x2", "2x2", "3x2", "4x2", "5x2"}) EXPECT_NE(game.object(std::string("B") + p).colour, plain) << p;
     for (const char* p : {"2x1", "2x3", "1x1"}) EXPECT_EQ(game.object(std::string("B") + p).colour, plain) << p;
     EXPECT_EQ(shownOverlays(), (Cells{"2x2", "3x2"})) << "the yellow pair is as before";
-    EXPECT_FALSE(game.object("definizioneParola").active) << "the clue line shows the cell's clues";
+    EXPECT_EQ(game.object("definizioneParola").label->colour.a, 0.0f) << "unseen while the clue line shows the cell's clues";
 
     type("M");
     EXPECT_EQ(game.object("fraseText").text(), "");
     ASSERT_TRUE(game.object("definizioneParola").shown());
+    EXPECT_EQ(game.object("definizioneParola").label->colour.a, 1.0f);
     EXPECT_EQ(game.object("definizioneParola").text(), "5 orizzontale: Orizzontale 5 della prova");
 
     tapCell("3x2");  // the cursor's cell: it turns down, onto 3 down (3x1-3x2)
