@@ -436,6 +436,7 @@ void Game::enterKey(const std::string& x) {
         const int i = core::cellIndex(p);
         if (x != "<-") {
             if (i >= 0) writeCell(i, x);
+            else scene().store().setText(cellKey(p), x);
             show(overlay(p), false);
             if (orizzontale) BottoneGriglia(core::nextCell(p, true));
             if (!orizzontale) BottoneGriglia(core::nextCell(p, false));
@@ -629,9 +630,8 @@ void Game::OnHidden() { Pausa(); }
 // ---- check and error marks
 
 void Game::GetRisultato() {
-    risultato.clear();
-    for (engine::Object* t : T)
-        if (t && t->text() != "-") risultato += t->text();
+    adoptShownTexts();
+    risultato = guesses_.answer();
 }
 
 void Game::GetRisultatoFinale() {
@@ -653,16 +653,12 @@ void Game::ChiudiRisultatoFinale() { show(avvisoRisultatoFinale, false); }
 void Game::CasellaRossa() {
     tempo += scene().frameTime() + 50.0f;
     refreshClock();
-    size_t k = 0;
-    for (int i = 0; i < core::kCells; ++i) {
-        engine::Object* t = T[i];
-        if (!t || t->text() == "-") continue;
-        if (k >= risultatoCorretto.size()) break;  // the solution is shorter than the grid: no more to compare
-        if (t->text() != std::string(1, risultatoCorretto[k]) && C[i] && !outsidePuzzle(core::positionOf(i))) {
+    adoptShownTexts();
+    for (int i : guesses_.wrongCells(risultatoCorretto)) {
+        if (C[i] && !outsidePuzzle(core::positionOf(i))) {
             C[i]->setActive(true);
             C[i]->colour = kRed;
         }
-        ++k;
     }
 }
 
