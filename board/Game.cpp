@@ -2,7 +2,6 @@
 
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
-#include "board/TogliTrattino.hpp"
 #include "core/Keys.hpp"
 #include "core/LineBreaks.hpp"
 #include "core/PuzzleWipe.hpp"
@@ -295,7 +294,7 @@ void Game::setPuzzle(std::shared_ptr<const Puzzle> puzzle) {
             if (B[c]) B[c]->colour = ground_[c];
     puzzle_ = std::move(puzzle);
     tintedWord_ = -2;
-    wordLineWord_ = -1;
+    wordLineWord_ = -2;
     listEntries_.clear();
 }
 

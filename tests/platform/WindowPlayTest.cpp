@@ -276,7 +276,7 @@ TEST(WindowPlayTest, AColourBoughtInTheMenuPaintsTheGroundBehindTheGrid) {
     ASSERT_TRUE(shot) << IMG_GetError();
     const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
     // The margin left of the grid, and the strip between the grid and the clue line.
-    for (const sdl::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 847, 500, 2})}) {
+    for (const sdl::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 853, 500, 2})}) {
         const Rgb c = pixel(shot.get(), (r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
         EXPECT_NEAR(c.r, 218, 3);
         EXPECT_NEAR(c.g, 70, 3);
