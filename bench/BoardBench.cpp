@@ -1,4 +1,5 @@
-// The board's hot paths: a frame of the 15x15 scene, the restore, a completion, composing the scene.
+// The board's hot paths: a frame of the 15x15 scene, the restore, a completion, the clue list, a
+// letter and its undo, composing the scene.
 #include "support/BenchBoard.hpp"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,28 @@ void BM_CompletionWithWipeAndCommit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CompletionWithWipeAndCommit)->Unit(benchmark::kMicrosecond);
+
+// Opening the 15x15's clue list: the rows filled for the word being written, the filled words found.
+void BM_ApriElencoDefinizioni15x15(benchmark::State& state) {
+    bench::BenchBoard w;
+    w.tap("B2x14");
+    for (auto _ : state) {
+        w.game().ApriElencoDefinizioni();
+        w.game().ChiudiElencoDefinizioni();
+    }
+}
+BENCHMARK(BM_ApriElencoDefinizioni15x15)->Unit(benchmark::kMicrosecond);
+
+// A letter and its undo, as the board runs them: entry, cursor, the step recorded and taken back.
+void BM_LetterAndAnnulla15x15(benchmark::State& state) {
+    bench::BenchBoard w;
+    w.tap("B1x4");
+    for (auto _ : state) {
+        w.game().BottoneScelta("A");
+        w.game().Annulla();
+    }
+}
+BENCHMARK(BM_LetterAndAnnulla15x15)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadComposed15x15(benchmark::State& state) {
     bench::BenchBoard w;

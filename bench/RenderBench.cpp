@@ -1,5 +1,6 @@
 // Drawing one frame of the board at 720x1280 with the software renderer, off screen: the steady frame
-// (every texture already made) and the frame after a tap (a new clue laid out again); and the frame at
+// (every texture already made), the frame after a tap (a new clue laid out again), a letter typed to
+// its pixels, the clue list opened to its pixels; and the frame at
 // rest, which the window runs without drawing. Each reports the heap allocations it made (the game's
 // and SDL's). Goal and figures are in docs/performance.md, under "Front end".
 #include "support/BenchBoard.hpp"
@@ -102,6 +103,64 @@ void BM_DrawBoard15x15AfterATap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawBoard15x15AfterATap)->Unit(benchmark::kMillisecond);
+
+// A letter typed, to its pixels: the key's tap runs through the engine frame (letter entry, the
+// cursor's move, everything the board shows of it) and the frame is drawn. Twelve letters are typed
+// along a row of the grid, then a cell at the start of the next row (rows 4 to 7) is tapped, untimed,
+// as a player moves on to another word.
+void BM_KeyToPixels15x15(benchmark::State& state) {
+    Board board;
+    headless::MemoryLog log;
+    sdl::OffscreenCanvas canvas(INCROCI_DATA_DIR, &log);
+    requireCanvas(canvas);
+    engine::Engine& e = board.engine();
+    canvas.draw(*e.scene(), e.sceneGeneration());
+    int k = 0;
+    AllocationsPerFrame counted(state);
+    for (auto _ : state) {
+        if (k % 12 == 0) {
+            state.PauseTiming();
+            board.tap("B1x" + std::to_string(4 + (k / 12) % 4));
+            canvas.draw(*e.scene(), e.sceneGeneration());
+            state.ResumeTiming();
+        }
+        e.queue(engine::InputEvent::tap(std::string("tasto") + char('A' + k++ % 26)));
+        e.frame(1.0 / 60);
+        canvas.draw(*e.scene(), e.sceneGeneration());
+        benchmark::DoNotOptimize(canvas.surface()->pixels);
+    }
+}
+BENCHMARK(BM_KeyToPixels15x15)->Unit(benchmark::kMillisecond);
+
+// The clue list of the 15x15 opened by its button, to its pixels: the tap, the frame and the drawing
+// of thirteen rows laid out anew. It opens on the word being written, alternately on the first page
+// (15 across) and a later one (2 down), so its rows change every time.
+void BM_OpenClueList15x15(benchmark::State& state) {
+    Board board;
+    headless::MemoryLog log;
+    sdl::OffscreenCanvas canvas(INCROCI_DATA_DIR, &log);
+    requireCanvas(canvas);
+    engine::Engine& e = board.engine();
+    engine::Object* list = e.scene()->find("elencoDefinizioni");
+    if (!list) throw std::runtime_error("bench/RenderBench: the board has no clue list");
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.tap(k++ % 2 ? "B1x2" : "B2x14");
+        if (k % 2 == 0) board.tap("B2x14");  // the selected cell again: down, on 2 down
+        canvas.draw(*e.scene(), e.sceneGeneration());
+        state.ResumeTiming();
+        e.queue(engine::InputEvent::tap("apriDefinizioni"));
+        e.frame(1.0 / 60);
+        canvas.draw(*e.scene(), e.sceneGeneration());
+        benchmark::DoNotOptimize(canvas.surface()->pixels);
+        state.PauseTiming();
+        if (!list->active) throw std::runtime_error("bench/RenderBench: the clue list did not open");
+        board.tap("elencoChiudi");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenClueList15x15)->Unit(benchmark::kMillisecond);
 
 // The window's house video over the board, played a sixtieth of a second per frame: a letter and
 // the countdown change now and then, as when a player watches it.

@@ -9,6 +9,7 @@
 #include "core/SavedCount.hpp"
 #include "engine/Scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace board {
@@ -17,6 +18,17 @@ namespace {
 
 const engine::Colour kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 const engine::Colour kRed{1.0f, 0.0f, 0.0f, 1.0f};
+// The cells of the word being written, lighter than the yellow pair so the pair still stands out.
+const engine::Colour kWordTint{0.80f, 0.89f, 1.0f, 1.0f};
+const engine::Colour kPencil{0.52f, 0.54f, 0.58f, 1.0f};
+const engine::Colour kInk{0.1f, 0.1f, 0.12f, 1.0f};
+const engine::Colour kListCurrent{1.0f, 0.96f, 0.70f, 1.0f};
+const engine::Colour kListRow{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Colour kListFilled{0.60f, 0.62f, 0.66f, 1.0f};
+const engine::Colour kAccent{0.13f, 0.42f, 0.78f, 1.0f};    // "accento"
+const engine::Colour kAccentSoft{0.89f, 0.93f, 0.98f, 1.0f};   // "accentoTenue"
+const engine::Colour kOnAccentText{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Colour kAccentText{0.13f, 0.42f, 0.78f, 1.0f};
 
 
 
@@ -94,7 +106,13 @@ const engine::ClassInfo& Game::Info() {
             .field("a", &Game::a)
             .field("fraseText", &Game::fraseText)
             .field("frase", &Game::frase)
-            .field("stelleGuadagnateText", &Game::stelleGuadagnateText);
+            .field("stelleGuadagnateText", &Game::stelleGuadagnateText)
+            .field("matita", &Game::matita)
+            .field("inPausa", &Game::inPausa)
+            .field("elencoDefinizioni", &Game::elencoDefinizioni)
+            .field("pausa", &Game::pausa)
+            .field("definizioneParola", &Game::definizioneParola)
+            .field("bottoneMatita", &Game::bottoneMatita);
         b.op("CaricaPrefab", &Game::CaricaPrefab)
             .op("BottoneGriglia", &Game::BottoneGriglia)
             .op("SetTuttiGialli", &Game::SetTuttiGialli)
@@ -122,7 +140,16 @@ const engine::ClassInfo& Game::Info() {
             .op("SetLivelloCompletato", &Game::SetLivelloCompletato)
             .op("SetTempoLivelloSvolto", &Game::SetTempoLivelloSvolto)
             .op("CancellaDatiSingoloPuzzleIncorso", &Game::CancellaDatiSingoloPuzzleIncorso)
-            .op("SpostaSelezione", &Game::SpostaSelezione);
+            .op("SpostaSelezione", &Game::SpostaSelezione)
+            .op("Annulla", &Game::Annulla)
+            .op("Ripeti", &Game::Ripeti)
+            .op("ApriElencoDefinizioni", &Game::ApriElencoDefinizioni)
+            .op("ChiudiElencoDefinizioni", &Game::ChiudiElencoDefinizioni)
+            .op("ScorriElenco", &Game::ScorriElenco)
+            .op("ScegliDefinizione", &Game::ScegliDefinizione)
+            .op("Matita", &Game::Matita)
+            .op("Pausa", &Game::Pausa)
+            .op("Riprendi", &Game::Riprendi);
         return b.build();
     }();
     return info;
@@ -181,7 +208,31 @@ void Game::showOverlay(const std::string& position) {
 // ---- start and restore
 
 void Game::Start() {
+    if (!puzzle_) {  // a board not composed from a puzzle file: its cells say what it is
+        std::array<bool, core::kCells> open{};
+        std::array<std::string, core::kCells> letters{};
+        for (int i = 0; i < core::kCells; ++i) {
+            open[i] = inPlay(core::positionOf(i));
+            const auto* caselle = B[i] ? B[i]->get<GestoreCaselle>() : nullptr;
+            if (caselle) letters[i] = caselle->GetLetteraCasella();
+        }
+        puzzle_ = std::make_shared<const Puzzle>(Puzzle::fromCells(open, letters));
+    }
+    for (int i = 0; i < core::kCells; ++i)
+        if (B[i]) ground_[i] = B[i]->colour;
+    if (elencoDefinizioni) {
+        for (int k = 1;; ++k) {
+            engine::Object* row = scene().find("rigaDefinizione" + std::to_string(k));
+            if (!row) break;
+            listRows_.push_back(row);
+        }
+    }
     CaricaPrefab();
+    // Pencil marks count only on cells in play that still hold a letter: a wipe leaves none.
+    const std::string marks = scene().store().getText(pencilKey());
+    guesses_.readPencil(marks, *puzzle_);
+    if (guesses_.pencilText() != marks) savePencil();
+    for (int i = 0; i < core::kCells; ++i) showPencil(i);
     tempoPrecedente = static_cast<float>(core::readCount(scene(), clockKey(), core::kMaxClockSeconds));
     mostraCasellaRimanenti = core::readCount(scene(), core::keys::mostracasella);
     setLabel(mostraCasellaRimanentiText, std::to_string(mostraCasellaRimanenti));
@@ -191,8 +242,98 @@ void Game::Start() {
 void Game::CaricaPrefab() {
     const engine::Store& store = scene().store();
     const std::string m = mode(), s = size();
-    for (int i = 0; i < core::kCells; ++i)
-        setLabel(T[i], store.getText(core::keys::cellKey(nCruciverba, m, s, core::positionOf(i)), "-"));
+    for (int i = 0; i < core::kCells; ++i) {
+        const std::string text = store.getText(core::keys::cellKey(nCruciverba, m, s, core::positionOf(i)), "-");
+        setLabel(T[i], text);
+        guesses_.setText(i, text);
+    }
+}
+
+// ---- the model behind the cells
+
+void Game::writeCell(int cell, const std::string& text) {
+    if (recording_) {
+        auto& changes = recording_->changes;
+        if (std::none_of(changes.begin(), changes.end(), [cell](const CellChange& c) { return c.cell == cell; }))
+            changes.push_back({cell, {guesses_.text(cell), guesses_.pencil(cell)}, {}});
+    }
+    scene().store().setText(cellKey(core::positionOf(cell)), text);
+    setLabel(T[cell], text);
+    guesses_.setText(cell, text);
+    const bool pencil = matita && !revealing_ && guesses_.holdsLetter(cell);
+    if (pencil != guesses_.pencil(cell)) {
+        guesses_.setPencil(cell, pencil);
+        savePencil();
+    }
+    showPencil(cell);
+}
+
+// Labels written from outside the board (a script, a test) are what the player sees: the model takes them.
+void Game::adoptShownTexts() {
+    for (int i = 0; i < core::kCells; ++i) {
+        if (!T[i] || T[i]->text() == guesses_.text(i)) continue;
+        guesses_.setText(i, T[i]->text());
+        if (!guesses_.holdsLetter(i)) guesses_.setPencil(i, false);
+    }
+}
+
+void Game::noteCleared(const std::string& position) {
+    const int i = core::cellIndex(position);
+    if (i >= 0 && T[i]) guesses_.setText(i, T[i]->text());
+}
+
+void Game::showPencil(int cell) {
+    if (T[cell] && T[cell]->label) T[cell]->label->colour = guesses_.pencil(cell) ? kPencil : kInk;
+}
+
+std::string Game::pencilKey() const { return core::keys::matita(nCruciverba, mode(), size()); }
+
+void Game::savePencil() { scene().store().setText(pencilKey(), guesses_.pencilText()); }
+
+void Game::setPuzzle(std::shared_ptr<const Puzzle> puzzle) {
+    if (puzzle_ && tintedWord_ >= 0)
+        for (int c : puzzle_->words()[tintedWord_].cells)
+            if (B[c]) B[c]->colour = ground_[c];
+    puzzle_ = std::move(puzzle);
+    tintedWord_ = -2;
+    wordLineWord_ = -2;
+    listEntries_.clear();
+}
+
+int Game::currentWord() const {
+    const int i = core::cellIndex(posizione);
+    return i < 0 || !puzzle_ ? -1 : puzzle_->wordAt(i, orizzontale);
+}
+
+// The word being written: its cells tinted, and its clue on a line of its own while the clue line is
+// empty (the clue line clears itself after every key).
+void Game::showWord() {
+    const int w = currentWord();
+    if (w != tintedWord_) {
+        if (tintedWord_ >= 0)
+            for (int c : puzzle_->words()[tintedWord_].cells)
+                if (B[c]) B[c]->colour = ground_[c];
+        if (w >= 0)
+            for (int c : puzzle_->words()[w].cells)
+                if (B[c]) B[c]->colour = kWordTint;
+        tintedWord_ = w;
+    }
+    // The line takes the word's clue as soon as the word is selected, unseen while the clue line has
+    // text: it is laid out with the tap's new clue, and the key that empties the clue line only shows it.
+    if (w != wordLineWord_) {
+        std::string text;
+        if (w >= 0) {
+            const Word& word = puzzle_->words()[w];
+            text = std::to_string(word.number) + (word.across ? " orizzontale: " : " verticale: ") + word.clue;
+        }
+        setLabel(definizioneParola, text);
+        wordLineWord_ = w;
+    }
+    const bool on = w >= 0 && (!fraseText || fraseText->text().empty());
+    if (on != wordLineShown_ && definizioneParola && definizioneParola->label) {
+        wordLineShown_ = on;
+        definizioneParola->label->colour = on ? kInk : engine::Colour{0, 0, 0, 0};
+    }
 }
 
 // ---- selection
@@ -278,26 +419,33 @@ void Game::SpostaSelezione(const std::string& verso) {
 // ---- letter entry
 
 void Game::BottoneScelta(const std::string& x) {
+    adoptShownTexts();
+    const bool record = !revealing_;  // a revealed letter is paid for: no step takes it back
+    if (record) beginStep();
+    enterKey(x);
+    if (record) endStep();
+}
+
+void Game::enterKey(const std::string& x) {
     if (!posizione.empty() && isBlack(posizione)) {
         DisattivaColore();
         posizione.clear();
         return;
     }
     if (!posizione.empty()) {
-        engine::Store& store = scene().store();
         const std::string p = posizione;
+        const int i = core::cellIndex(p);
         if (x != "<-") {
-            store.setText(cellKey(p), x);
-            setLabel(label(p), x);
+            if (i >= 0) writeCell(i, x);
+            else scene().store().setText(cellKey(p), x);
             show(overlay(p), false);
             if (orizzontale) BottoneGriglia(core::nextCell(p, true));
             if (!orizzontale) BottoneGriglia(core::nextCell(p, false));
         } else {
-            store.setText(cellKey(p), "");
-            engine::Object* t = label(p);
-            if (t && !t->text().empty()) {
-                t->setText("");
-            } else {
+            const bool held = i >= 0 && T[i] && !T[i]->text().empty();
+            if (i >= 0) writeCell(i, "");
+            else scene().store().setText(cellKey(p), "");
+            if (!held) {
                 if (orizzontale) stepBack(p, true);
                 if (!orizzontale) stepBack(p, false);  // tested again: column 1 turns the cursor down
             }
@@ -313,17 +461,178 @@ void Game::stepBack(const std::string& p, bool across) {
     const std::string q = core::previousCell(p, across);
     if (!inPlay(q)) return;
     show(overlay(p), false);
-    setLabel(label(q), "");
-    scene().store().setText(cellKey(q), "");
+    writeCell(core::cellIndex(q), "");
     BottoneGriglia(q);
 }
+
+// ---- undo and redo
+
+void Game::beginStep() {
+    recording_ = Step{};
+    recording_->before = {posizione, orizzontale};
+}
+
+void Game::endStep() {
+    Step step = std::move(*recording_);
+    recording_.reset();
+    step.after = {posizione, orizzontale};
+    for (CellChange& c : step.changes) c.after = {guesses_.text(c.cell), guesses_.pencil(c.cell)};
+    std::erase_if(step.changes, [](const CellChange& c) { return c.before == c.after; });
+    if (!step.changes.empty()) history_.record(std::move(step));
+}
+
+void Game::Annulla() {
+    if (inPausa || vittoriaBool || !history_.canUndo()) return;
+    adoptShownTexts();
+    applyStep(*history_.undo(), false);
+}
+
+void Game::Ripeti() {
+    if (inPausa || vittoriaBool || !history_.canRedo()) return;
+    adoptShownTexts();
+    applyStep(*history_.redo(), true);
+}
+
+void Game::applyStep(const Step& step, bool forward) {
+    bool pencilChanged = false;
+    for (std::size_t k = 0; k < step.changes.size(); ++k) {
+        const CellChange& c = step.changes[forward ? k : step.changes.size() - 1 - k];
+        const CellState& state = forward ? c.after : c.before;
+        scene().store().setText(cellKey(core::positionOf(c.cell)), state.text);
+        setLabel(T[c.cell], state.text);
+        guesses_.setText(c.cell, state.text);
+        pencilChanged = pencilChanged || guesses_.pencil(c.cell) != state.pencil;
+        guesses_.setPencil(c.cell, state.pencil);
+        showPencil(c.cell);
+    }
+    if (pencilChanged) savePencil();
+    selectAgain(forward ? step.after : step.before);
+    frase.clear();
+    setLabel(fraseText, "");
+}
+
+// Back to a selection as it was: the same cell in the same direction, or none.
+void Game::selectAgain(const Selection& s) {
+    orizzontale = s.orizzontale;
+    if (core::cellIndex(s.posizione) < 0) {
+        DisattivaColore();
+        posizione.clear();
+        return;
+    }
+    cambiatoDirezione = true;  // the cell may be the selected one: select it, do not turn
+    BottoneGriglia(s.posizione);
+}
+
+// ---- the clue list
+
+int Game::listRows() const { return static_cast<int>(listRows_.size()); }
+
+void Game::ApriElencoDefinizioni() {
+    if (!puzzle_ || puzzle_->words().empty() || !elencoDefinizioni || listRows_.empty()) return;
+    adoptShownTexts();
+    if (listEntries_.empty()) {
+        const auto& words = puzzle_->words();  // across first, then down
+        for (int w = 0; w < static_cast<int>(words.size()); ++w) {
+            if (w == 0 && words[w].across) listEntries_.push_back(-1);
+            if (!words[w].across && (w == 0 || words[w - 1].across)) listEntries_.push_back(-2);
+            listEntries_.push_back(w);
+        }
+    }
+    // Open where the word being written is, a row below the top so its heading may show.
+    listTop_ = 0;
+    const int current = currentWord();
+    if (current >= 0) {
+        const auto at = std::find(listEntries_.begin(), listEntries_.end(), current) - listEntries_.begin();
+        if (at >= listRows()) listTop_ = static_cast<int>(at) - 1;
+    }
+    const int last = std::max(0, static_cast<int>(listEntries_.size()) - listRows());
+    listTop_ = std::clamp(listTop_, 0, last);
+    fillList();
+    show(elencoDefinizioni, true);
+}
+
+void Game::ChiudiElencoDefinizioni() { show(elencoDefinizioni, false); }
+
+void Game::ScorriElenco(int verso) {
+    if (!elencoDefinizioni || !elencoDefinizioni->active || (verso != 1 && verso != -1)) return;
+    const int last = std::max(0, static_cast<int>(listEntries_.size()) - listRows());
+    const int top = std::clamp(listTop_ + verso * std::max(1, listRows() - 1), 0, last);
+    if (top == listTop_) return;
+    listTop_ = top;
+    fillList();
+}
+
+void Game::fillList() {
+    const auto& words = puzzle_->words();
+    const int current = currentWord();
+    for (int r = 0; r < listRows(); ++r) {
+        engine::Object* row = listRows_[r];
+        const std::size_t e = static_cast<std::size_t>(listTop_ + r);
+        row->setActive(e < listEntries_.size());
+        if (e >= listEntries_.size()) continue;
+        const int entry = listEntries_[e];
+        if (entry < 0) {  // a heading: a tap on it selects nothing
+            row->setText(entry == -1 ? "Orizzontali" : "Verticali");
+            row->colour = {1, 1, 1, 0};
+            if (row->label) {
+                row->label->bold = true;
+                row->label->colour = kAccent;
+            }
+            continue;
+        }
+        const Word& w = words[entry];
+        row->setText(std::to_string(w.number) + ". " + w.clue);
+        row->colour = entry == current ? kListCurrent : kListRow;
+        if (row->label) {
+            row->label->bold = false;
+            row->label->colour = guesses_.filled(w) ? kListFilled : kInk;
+        }
+    }
+    const int last = std::max(0, static_cast<int>(listEntries_.size()) - listRows());
+    for (const auto& [name, on] : {std::pair{"elencoSu", listTop_ > 0}, std::pair{"elencoGiu", listTop_ < last}})
+        if (engine::Object* o = scene().find(name); o && o->button) o->button->tappable = on;
+}
+
+void Game::ScegliDefinizione(int riga) {
+    if (!elencoDefinizioni || !elencoDefinizioni->active) return;
+    const int e = listTop_ + riga - 1;
+    if (riga < 1 || riga > listRows() || e >= static_cast<int>(listEntries_.size()) || listEntries_[e] < 0) return;
+    const Word& w = puzzle_->words()[listEntries_[e]];
+    ChiudiElencoDefinizioni();
+    orizzontale = w.across;
+    cambiatoDirezione = true;  // the word's own direction, also when its first cell is the selected one
+    BottoneGriglia(core::positionOf(w.cells.front()));
+}
+
+// ---- pencil and pause
+
+void Game::Matita() {
+    matita = !matita;
+    if (bottoneMatita) {
+        bottoneMatita->colour = matita ? kAccent : kAccentSoft;
+        if (bottoneMatita->label) bottoneMatita->label->colour = matita ? kOnAccentText : kAccentText;
+    }
+}
+
+void Game::Pausa() {
+    if (vittoriaBool || inPausa || !pausa) return;
+    show(pausa, true);
+    inPausa = true;
+}
+
+void Game::Riprendi() {
+    if (!inPausa) return;
+    show(pausa, false);
+    inPausa = false;
+}
+
+void Game::OnHidden() { Pausa(); }
 
 // ---- check and error marks
 
 void Game::GetRisultato() {
-    risultato.clear();
-    for (engine::Object* t : T)
-        if (t && t->text() != "-") risultato += t->text();
+    adoptShownTexts();
+    risultato = guesses_.answer();
 }
 
 void Game::GetRisultatoFinale() {
@@ -345,16 +654,12 @@ void Game::ChiudiRisultatoFinale() { show(avvisoRisultatoFinale, false); }
 void Game::CasellaRossa() {
     tempo += scene().frameTime() + 50.0f;
     refreshClock();
-    size_t k = 0;
-    for (int i = 0; i < core::kCells; ++i) {
-        engine::Object* t = T[i];
-        if (!t || t->text() == "-") continue;
-        if (k >= risultatoCorretto.size()) break;  // the solution is shorter than the grid: no more to compare
-        if (t->text() != std::string(1, risultatoCorretto[k]) && C[i] && !outsidePuzzle(core::positionOf(i))) {
+    adoptShownTexts();
+    for (int i : guesses_.wrongCells(risultatoCorretto)) {
+        if (C[i] && !outsidePuzzle(core::positionOf(i))) {
             C[i]->setActive(true);
             C[i]->colour = kRed;
         }
-        ++k;
     }
 }
 
@@ -384,7 +689,10 @@ void Game::MostraLetteraCasella() {
     store.setInt(core::keys::mostracasella, count - 1);
     mostraCasellaRimanenti = store.getInt(core::keys::mostracasella);
     const auto* caselle = B[i] ? B[i]->get<GestoreCaselle>() : nullptr;
+    revealing_ = true;
     BottoneScelta(caselle ? caselle->GetLetteraCasella() : "");
+    revealing_ = false;
+    history_.forget(i);
 }
 
 void Game::ApriAvvisoMostraCasellaEsauriti() { show(avvisMostraCasellaEsauriti, true); }
@@ -396,12 +704,13 @@ void Game::ChiudiNessunaCasellaSelezionata() { show(nessunaCasellaSelezionata, f
 
 void Game::Update() {
     if (services().developerBuild && services().keyboard.wentDown("p")) test();
-    if (!vittoriaBool && !shopAperto && !casellaRossaAttiva) {
+    if (!vittoriaBool && !shopAperto && !casellaRossaAttiva && !inPausa) {
         tempo += scene().frameTime();
         refreshClock();
     }
     mostraCasellaRimanenti = core::readCount(scene(), core::keys::mostracasella);
     setLabel(mostraCasellaRimanentiText, std::to_string(mostraCasellaRimanenti));
+    showWord();
 }
 
 void Game::refreshClock() {
@@ -445,7 +754,13 @@ void Game::SetTempoLivelloSvolto() {
     store.setInt(core::keys::fattoFlag(nCruciverba, mode(), size()), 1);
 }
 
-void Game::CancellaDatiSingoloPuzzleIncorso() { core::wipeCellKeys(scene().store(), nCruciverba, mode(), size()); }
+void Game::CancellaDatiSingoloPuzzleIncorso() {
+    core::wipeCellKeys(scene().store(), nCruciverba, mode(), size());
+    // Nothing of the wiped puzzle can be taken back; its pencil marks go with its letters (their key
+    // counts for nothing once the cells are wiped, and is written anew at the next visit).
+    history_.clear();
+    guesses_.clearPencil();
+}
 
 void Game::completion() {
     engine::Store& store = scene().store();

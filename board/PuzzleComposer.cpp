@@ -63,6 +63,19 @@ static void describeForHistory(Composer& c, engine::Object& board, const core::I
     c.set(board, RegistroPartita::kClassName, "schema", rows);
 }
 
+std::string puzzleTitle(const core::IpuzPuzzle& puzzle, const core::PuzzleEntry& entry) {
+    std::string out;
+    if (entry.mode == core::keys::modeAvventura) {
+        const std::string prefix = "Avventura1-";  // the level's scene: "Avventura1-" and its number
+        out = "Tappa " + (entry.scene.rfind(prefix, 0) == 0 ? entry.scene.substr(prefix.size()) : entry.nCruciverba);
+    } else {
+        out = "Classica " + std::to_string(puzzle.width) + "x" + std::to_string(puzzle.height) + " · " +
+              entry.nCruciverba + " di " + std::to_string(kClassicPuzzlesPerSize);
+    }
+    if (!puzzle.title.empty()) out += " · " + puzzle.title;
+    return out;
+}
+
 void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const core::PuzzleEntry& entry) {
     Composer c{scene, puzzle.file};
     if (puzzle.width > kBoardSize || puzzle.height > kBoardSize || puzzle.width < 1 || puzzle.height < 1)
@@ -129,6 +142,9 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
     }
 
     engine::Object& board = c.object("Board");
+    if (auto* game = dynamic_cast<Game*>(board.behaviour(Game::kClassName)))
+        game->setPuzzle(std::make_shared<const Puzzle>(Puzzle::fromIpuz(puzzle)));
+    c.object("titoloCruciverba").setText(puzzleTitle(puzzle, entry));
     c.set(board, Game::kClassName, "nCruciverba", entry.nCruciverba);
     c.set(board, Game::kClassName, "risultatoCorretto", solution);
     c.set(board, Game::kClassName, "caselleNere", nere);

@@ -18,6 +18,7 @@ void TogliTrattino::Update() {
     if (!casellaDiGioco || object().text() != "-" || !game) return;
     object().setText("");
     scene().store().setText(game->cellKey(posizione), "");
+    game->noteCleared(posizione);
 }
 
 }  // namespace board

@@ -86,6 +86,10 @@ inline const std::string prossimoCruciverba = "incrociProssimoCruciverba";
 // 1 while a rewarded video asked for outside the adventure plays: its end pays it, whichever scene
 // is up by then; 0 or absent: no video is owed anything.
 inline const std::string videoDaPagare = "incrociVideoDaPagare";
+// The pencilled cells of one puzzle, their positions joined by commas ("3x5,4x5").
+inline std::string matita(const std::string& nCruciverba, const std::string& mode, const std::string& size) {
+    return "incrociMatita" + nCruciverba + mode + size;
+}
 
 // Scene names the game builds itself.
 inline const std::string sceneMenu = "Menu";

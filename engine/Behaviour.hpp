@@ -21,6 +21,8 @@ public:
     virtual void Update() {}
     // Runs when the behaviour is taken off its object while its scene goes on (Scene::detach).
     virtual void OnDetach() {}
+    // Runs when the game's window or page goes out of sight (sent to the background, minimised).
+    virtual void OnHidden() {}
     // The scene this one asked for could not be loaded: this scene goes on running.
     virtual void OnSceneNotLoaded(const std::string& /*name*/) {}
     // The scene this one asked for has loaded and takes this one's place as soon as this returns.

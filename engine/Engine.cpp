@@ -47,6 +47,11 @@ void Engine::frame(double dt) {
     for (const auto& step : afterFrame_) step();
 }
 
+void Engine::hidden() {
+    if (!scene_) return;
+    scene_->runHidden();
+}
+
 void Engine::handle(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::Key:

@@ -51,6 +51,8 @@ public:
     void frame(double dt);
     // Runs at the end of every frame, after the store's commit (what watches whether it was saved).
     void afterEveryFrame(std::function<void()> step) { afterFrame_.push_back(std::move(step)); }
+    // The window or page went out of sight: every behaviour of the running scene hears it now.
+    void hidden();
 
     Scene* scene() const { return scene_.get(); }
     Services& services() const { return services_; }

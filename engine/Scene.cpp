@@ -129,6 +129,13 @@ void Scene::runUpdates() {
     sweepRemoved();
 }
 
+void Scene::runHidden() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i].get();
+        if (b->started_ && !b->removed_) b->OnHidden();
+    }
+}
+
 void Scene::runDueWaits() {
     const double now = services_->gameTime;
     std::vector<Wait> due;

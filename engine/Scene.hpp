@@ -68,6 +68,7 @@ public:
     // Frame steps, called by the engine in this order.
     void runStarts();
     void runUpdates();
+    void runHidden();
     void runDueWaits();
 
     // Runs the bindings of a button, in order.

@@ -223,6 +223,11 @@ void ScriptRunner::execute(const std::string& line) {
         engine_.queue(engine::InputEvent::call(object, cls, op, arg));
         return;
     }
+    if (cmd == "hide") {
+        scene();
+        engine_.hidden();
+        return;
+    }
     if (cmd == "key") {
         if (rest.empty()) error("key needs a key name");
         engine_.queue(engine::InputEvent::key(rest));

@@ -19,10 +19,13 @@ void popCharacter(std::string& s) {
 
 }  // namespace
 
-engine::Object* keyToTap(const engine::Scene& scene, SDL_Keycode key) {
+engine::Object* keyToTap(const engine::Scene& scene, SDL_Keycode key, Uint16 mod) {
     if (key == SDLK_KP_ENTER) key = SDLK_RETURN;
     // Scenes name keys as SDL does ("Q", "Backspace", "Return"); the button says which key presses it.
-    return engine::buttonForKey(scene, SDL_GetKeyName(key));
+    // With Ctrl (or the Command key) held the key is a chord ("Ctrl+Z", "Ctrl+Shift+Z"), never a letter.
+    std::string name = SDL_GetKeyName(key);
+    if (mod & (KMOD_CTRL | KMOD_GUI)) name = std::string("Ctrl+") + ((mod & KMOD_SHIFT) ? "Shift+" : "") + name;
+    return engine::buttonForKey(scene, name);
 }
 
 std::string keyName(SDL_Keycode key) {
@@ -81,7 +84,7 @@ void InputRouter::pointerUp(const engine::Scene& scene, const Viewport& v, float
     over_ = false;
 }
 
-void InputRouter::keyDown(const engine::Scene& scene, SDL_Keycode key, bool repeat) {
+void InputRouter::keyDown(const engine::Scene& scene, SDL_Keycode key, bool repeat, Uint16 mod) {
     if (engine::Object* field = focused(scene)) {
         if (key == SDLK_BACKSPACE && !editing_.empty()) {
             popCharacter(editing_);
@@ -92,7 +95,7 @@ void InputRouter::keyDown(const engine::Scene& scene, SDL_Keycode key, bool repe
         return;  // while a name is being typed, letters are text, not moves
     }
     if (repeat && key != SDLK_BACKSPACE) return;
-    if (engine::Object* k = keyToTap(scene, key)) sink_(engine::InputEvent::keyPress(k->name));
+    if (engine::Object* k = keyToTap(scene, key, mod)) sink_(engine::InputEvent::keyPress(k->name));
     if (repeat) return;
     const std::string name = keyName(key);
     if (!name.empty()) sink_(engine::InputEvent::key(name));
@@ -136,7 +139,7 @@ void InputRouter::handle(const SDL_Event& e, const engine::Scene& scene, const V
                 pointerUp(scene, v, e.tfinger.x * v.width, e.tfinger.y * v.height);
             break;
         case SDL_KEYDOWN:
-            keyDown(scene, e.key.keysym.sym, e.key.repeat != 0);
+            keyDown(scene, e.key.keysym.sym, e.key.repeat != 0, e.key.keysym.mod);
             break;
         case SDL_TEXTINPUT:
             textTyped(scene, e.text.text);

@@ -14,7 +14,7 @@ namespace sdl {
 
 // The on-screen key a physical key stands for: A..Z the key of that letter, Backspace the back key.
 // Null when the scene shows no such key (every scene but a puzzle) or a shown panel covers it.
-engine::Object* keyToTap(const engine::Scene& scene, SDL_Keycode key);
+engine::Object* keyToTap(const engine::Scene& scene, SDL_Keycode key, Uint16 mod = KMOD_NONE);
 // The name a key reaches the game under: "space", "p", "a", "backspace"...; empty for modifiers.
 std::string keyName(SDL_Keycode key);
 // The topmost text field under a scene point, unless a button or a blocking image lies over it.
@@ -29,7 +29,7 @@ public:
     void pointerDown(const engine::Scene& scene, const Viewport& v, float px, float py);
     void pointerMoved(const engine::Scene& scene, const Viewport& v, float px, float py);
     void pointerUp(const engine::Scene& scene, const Viewport& v, float px, float py);
-    void keyDown(const engine::Scene& scene, SDL_Keycode key, bool repeat);
+    void keyDown(const engine::Scene& scene, SDL_Keycode key, bool repeat, Uint16 mod = KMOD_NONE);
     void textTyped(const engine::Scene& scene, const std::string& utf8);
 
     // Any SDL event. pointScale turns window coordinates into output pixels (above 1 on dense screens);

@@ -248,7 +248,7 @@ void Renderer::makeText(TextTexture& t, const std::string& text, int pixels, boo
 
 void Renderer::blit(const TextTexture& t, const PixelRect& box, engine::Align align, const engine::Colour& c,
                     float fade) {
-    if (!t.texture) return;
+    if (!t.texture || c.a * fade <= 0.0f) return;  // a clear label is laid out, never seen
     int x = box.x0 + (box.w() - t.w) / 2;
     if (align == engine::Align::Left) x = box.x0;
     if (align == engine::Align::Right) x = box.x1 - t.w;

@@ -144,11 +144,15 @@ void Window::pumpEvents() {
                 closed_ = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+                engine_.hidden();
+                saveState();
+                break;
             case SDL_APP_TERMINATING:
                 saveState();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    if (!hidden_) engine_.hidden();  // the board pauses itself before its state is saved
                     saveState();
                     hidden_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||

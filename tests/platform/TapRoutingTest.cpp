@@ -247,6 +247,35 @@ TEST_F(PhysicalKeysTest, LettersAndBackspacePressTheOnScreenKeys) {
     }
 }
 
+TEST_F(PhysicalKeysTest, CtrlChordsUndoAndRedoAndTypeNoLetter) {
+    game.start("1classica5x5");
+    const struct {
+        SDL_Keycode key;
+        Uint16 mod;
+        const char* button;
+    } cases[] = {{SDLK_z, KMOD_LCTRL, "annulla"},          {SDLK_z, KMOD_RCTRL, "annulla"},
+                 {SDLK_z, KMOD_LGUI, "annulla"},           {SDLK_y, KMOD_LCTRL, "ripeti"},
+                 {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, "ripeti"}, {SDLK_z, KMOD_NONE, "tastoZ"},
+                 {SDLK_z, KMOD_LSHIFT, "tastoZ"},          {SDLK_a, KMOD_LCTRL, nullptr}};
+    for (const auto& c : cases) {
+        const Object* o = sdl::keyToTap(game.scene(), c.key, c.mod);
+        EXPECT_EQ(o ? o->name : "", c.button ? c.button : "") << SDL_GetKeyName(c.key) << " " << c.mod;
+    }
+}
+
+TEST_F(PhysicalKeysTest, CtrlZInTheWindowTakesBackALetter) {
+    game.start("1classica5x5");
+    game.tap("B1x2");
+    std::vector<InputEvent> events;
+    sdl::InputRouter router([&](InputEvent e) { events.push_back(std::move(e)); });
+    router.keyDown(game.scene(), SDLK_o, false);
+    router.keyDown(game.scene(), SDLK_z, false, KMOD_LCTRL);
+    for (const InputEvent& e : events)
+        if (e.kind == InputEvent::Kind::KeyPress) game.tap(e.object);
+    EXPECT_EQ(game.object("T1x2").text(), "");
+    EXPECT_EQ(game.behaviour<board::Game>().posizione, "1x2");
+}
+
 TEST_F(PhysicalKeysTest, OffThePuzzleLettersPressNothing) {
     game.start("Avvio");
     EXPECT_EQ(sdl::keyToTap(game.scene(), SDLK_a), nullptr);

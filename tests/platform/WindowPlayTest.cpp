@@ -3,7 +3,9 @@
 // a screenshot of the window whose pixels must show the selection in yellow and the letters in dark
 // ink. A click on the opening scene's "Gioca" opens the menu. And the window saves the store when the
 // game is hidden, sent away or closed.
+#include "app/Session.hpp"
 #include "engine/MemoryStore.hpp"
+#include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/MemoryLog.hpp"
 #include "platform/sdl/HouseAdvertView.hpp"
 #include "platform/sdl/NoticeView.hpp"
@@ -311,7 +313,7 @@ TEST(WindowPlayTest, AColourBoughtInTheMenuPaintsTheGroundBehindTheGrid) {
     ASSERT_TRUE(shot) << IMG_GetError();
     const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
     // The margin left of the grid, and the strip between the grid and the clue line.
-    for (const sdl::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 835, 500, 4})}) {
+    for (const sdl::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 853, 500, 2})}) {
         const Rgb c = pixel(shot.get(), (r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
         EXPECT_NEAR(c.r, 218, 3);
         EXPECT_NEAR(c.g, 70, 3);
@@ -413,6 +415,38 @@ TEST(WindowPlayTest, TheStoreIsSavedWhenTheGameIsHiddenSentAwayOrClosed) {
     EXPECT_FALSE(window.step(1.0f / 60)) << "the window did not close";
     EXPECT_EQ(store.checkpoints, before + 1);
     EXPECT_TRUE(window.closed());
+}
+
+// Hidden, minimised or sent away, the window tells the board, which pauses itself: the pause panel
+// is there when the game comes back, and the clock stood still meanwhile.
+TEST(WindowPlayTest, TheBoardPausesItselfWhenTheWindowGoesOutOfSight) {
+    if (!insideX()) return;
+    const Uint8 events[] = {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN};
+    for (Uint8 what : events) {
+        CountingStore store;
+        store.setText("modalita", "classica");
+        store.setText("dimensioneGriglia", "5x5");
+        headless::MemoryLog log;
+        headless::HeadlessDevices devices{nullptr, 7};
+        engine::Services services = devices.services(&store, false);
+        app::Session session(services, INCROCI_DATA_DIR, INCROCI_FIXTURE_PUZZLES);
+        engine::Engine& engine = session.engine();
+        std::string why;
+        ASSERT_TRUE(engine.start("1classica5x5", why)) << why;
+        sdl::Window window(engine, log);
+        ASSERT_TRUE(window.open({}, why)) << why;
+        ASSERT_TRUE(window.step(1.0f / 60));
+        engine::Object* pausa = engine.scene()->find("pausa");
+        ASSERT_NE(pausa, nullptr);
+        EXPECT_FALSE(pausa->shown());
+        SDL_Event e = windowEvent(what);
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(window.step(1.0f / 60));
+        EXPECT_TRUE(pausa->shown()) << int(what);
+        const int seconds = store.getInt("tempo1classica5x5");
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(window.step(1.0f));
+        EXPECT_EQ(store.getInt("tempo1classica5x5"), seconds) << "paused: the clock stands still";
+    }
 }
 
 bool near(Rgb c, Rgb want) { return std::abs(c.r - want.r) < 12 && std::abs(c.g - want.g) < 12 && std::abs(c.b - want.b) < 12; }
