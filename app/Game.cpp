@@ -5,16 +5,13 @@
 #include "core/MenuIniziale.hpp"
 #include "core/SceneLibrary.hpp"
 #include "core/SqliteStore.hpp"
+#include "core/StoreFolding.hpp"
 #include "core/StorePath.hpp"
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
-#include "platform/sdl/EarlyVideo.hpp"
-#include "platform/sdl/HouseAdverts.hpp"
-#include "platform/sdl/MixerAudio.hpp"
-#include "platform/sdl/Offscreen.hpp"
-#include "platform/sdl/WebOpener.hpp"
-#include "platform/sdl/Window.hpp"
+#include "platform/common/FrontEnd.hpp"
+#include "platform/sdl/SdlFrontEnd.hpp"
 
 #include <cstdlib>
 #include <fstream>
@@ -102,15 +99,15 @@ int finish(core::SqliteStore& store, int status) {
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
-    std::optional<sdl::EarlyVideo> video;  // before the store's thread exists: see EarlyVideo.hpp
-    if (!options.headless) video.emplace();
+    std::shared_ptr<void> video;  // before the store's thread exists: see platform/sdl/EarlyVideo.hpp
+    if (!options.headless) video = sdl::startVideoEarly();
     headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
                                       logOptions(options, developerBuild));
     headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
     try {
         const std::string path = options.store.empty() ? core::defaultStorePath() : options.store;
-        core::SqliteStoreOptions storeOptions;
+        core::SqliteStoreOptions storeOptions = core::storeOptionsForThisPlatform();
         if (options.checkpointEveryMs > 0) storeOptions.checkpointEvery = std::chrono::milliseconds(options.checkpointEveryMs);
         store = std::make_unique<core::SqliteStore>(path, &log, storeOptions);
     } catch (const core::StoreLockedError& e) {
@@ -123,10 +120,9 @@ int run(const Options& options, bool developerBuild) {
     if (options.headless)
         for (const auto& l : log.lines) std::cerr << l << '\n';  // a quarantined store is worth knowing about
 
-    // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
-    std::unique_ptr<sdl::MixerAudio> speakers;
-    std::unique_ptr<sdl::BrowserOpener> browser;
-    std::unique_ptr<sdl::HouseAdverts> house;
+    // The front end's sound, browser and adverts replace the recording ones; declared before the
+    // session, the front end outlives the engine, whose scenes still speak to its devices as they go.
+    std::unique_ptr<common::FrontEnd> window;
     engine::Services services = devices.services(store.get(), developerBuild);
     services.advertGameId = advertGameId();
     std::unique_ptr<Session> session;
@@ -139,25 +135,12 @@ int run(const Options& options, bool developerBuild) {
     engine::Engine& engine = session->engine();
     const core::SceneLibrary* library = &session->library();
 
-    std::unique_ptr<sdl::Window> window;
-    // The sound device may still be looked for on its own thread: that ends before the window shuts SDL down.
-    struct SoundSettled {
-        std::unique_ptr<sdl::MixerAudio>& speakers;
-        ~SoundSettled() {
-            if (speakers) speakers->settle();
-        }
-    } soundSettled{speakers};
     if (!options.headless) {
-        speakers = std::make_unique<sdl::MixerAudio>(options.dataDir + "/audio", &log);
-        browser = std::make_unique<sdl::BrowserOpener>(&log);
-        window = std::make_unique<sdl::Window>(engine, log);
-        sdl::HouseAdvertsOptions houseOptions;
-        houseOptions.everyVideoFails = everyVideoFails();
-        house = std::make_unique<sdl::HouseAdverts>(houseOptions, &log);
-        window->setAdverts(house.get());
-        sdl::WindowOptions look;
+        window = sdl::makeFrontEnd(engine, log);
+        common::FrontEndOptions look;
         look.dataDir = options.dataDir;
-        look.afterFirstFrame = [&speakers] { speakers->openInBackground(); };  // no frame waits for the sound device
+        look.storePath = store->path();
+        look.everyVideoFails = everyVideoFails();
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         std::string why;
         if (!window->open(look, why)) {
@@ -165,9 +148,9 @@ int run(const Options& options, bool developerBuild) {
                       << "; run it with --headless --script FILE, or under a virtual display: xvfb-run -a incroci\n";
             return 2;
         }
-        services.audio = speakers.get();
-        services.web = browser.get();
-        services.adverts = house.get();
+        services.audio = window->audio();
+        services.web = window->web();
+        services.adverts = window->adverts();
     }
 
     const std::string first = options.scene.empty() && window ? kOpeningScene : options.scene;
@@ -196,7 +179,7 @@ int run(const Options& options, bool developerBuild) {
     }
     // Screenshots: of the window when there is one, else drawn by the same renderer off screen.
     headless::ScriptHooks hooks;
-    std::unique_ptr<sdl::OffscreenCanvas> canvas;
+    std::unique_ptr<common::Camera> camera;
     if (window) {
         hooks.frame = [&](float dt) {
             if (!window->step(dt)) throw WindowClosed{};  // one engine frame per displayed frame
@@ -208,10 +191,8 @@ int run(const Options& options, bool developerBuild) {
                 why = "no scene is running";
                 return false;
             }
-            if (!canvas) canvas = std::make_unique<sdl::OffscreenCanvas>(options.dataDir, &log);
-            if (!canvas->ready(why)) return false;
-            canvas->draw(*engine.scene(), engine.sceneGeneration());
-            return canvas->save(png, why);
+            if (!camera) camera = sdl::makeCamera(options.dataDir, log);
+            return camera->shot(*engine.scene(), engine.sceneGeneration(), png, why);
         };
     }
     // In the window the house adverts run on their own; only --headless has the scripted ones.
@@ -232,7 +213,12 @@ int main(int argc, char** argv, bool developerBuild) {
         std::cerr << "incroci: " << error << '\n' << usage();
         return 2;
     }
-    return run(*options, developerBuild);
+    const int status = run(*options, developerBuild);
+#if defined(__EMSCRIPTEN__)
+    // The page's ?script= ends with this line on the console: the browser tests wait for it.
+    if (!options->script.empty()) std::cout << "script: exit " << status << std::endl;
+#endif
+    return status;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "platform/sdl/Window.hpp"
 
-#include "platform/sdl/HouseAdverts.hpp"
+#include "platform/common/HouseAdverts.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/QuietStandardError.hpp"
 
@@ -37,10 +37,6 @@ void keepDriverBuffers() {
     mallopt(M_MMAP_THRESHOLD, 8 << 20);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
 #endif
-}
-
-bool sameInput(const DrawState& a, const DrawState& b) {
-    return a.pressed == b.pressed && a.focused == b.focused && a.caretOn == b.caretOn;
 }
 }  // namespace
 
@@ -201,7 +197,7 @@ bool Window::present() {
     // The house adverts draw over the scene: a countdown or a banner coming and going is a change too.
     if (adverts_ && advertLook_.changed(adverts_->layer(), 1)) changed = true;
     const DrawState state = drawState();
-    if (!changed && !stale_ && sameInput(state, shown_)) return false;
+    if (!changed && !stale_ && common::sameInput(state, shown_)) return false;
     draw(state);
     SDL_RenderPresent(sdlRenderer_);
     shown_ = state;

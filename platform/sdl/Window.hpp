@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
-namespace sdl {
-
+namespace common {
 class HouseAdverts;
+}  // namespace common
+
+namespace sdl {
 
 struct WindowOptions {
     std::string title = "Incroci";
@@ -52,8 +54,10 @@ public:
     bool shot(const std::string& file, std::string& error);
 
     bool closed() const { return closed_; }
+    // Whether the last step drew and presented a picture.
+    bool presentedLastStep() const { return presented_; }
     // The advertising service whose video and banner the window draws over the scene.
-    void setAdverts(HouseAdverts* adverts) { adverts_ = adverts; }
+    void setAdverts(common::HouseAdverts* adverts) { adverts_ = adverts; }
 
 private:
     void pumpEvents();
@@ -72,7 +76,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     InputRouter input_;
-    HouseAdverts* adverts_ = nullptr;
+    common::HouseAdverts* adverts_ = nullptr;
     engine::DrawnState advertLook_;  // what the house adverts showed at the last present
     InputRouter advertInput_;  // taps while a video covers the screen
     bool vsync_ = false;

@@ -1,19 +1,20 @@
-#include "platform/sdl/HouseAdverts.hpp"
+#include "platform/common/HouseAdverts.hpp"
 
-#include <SDL.h>
+#include <chrono>
 
-namespace sdl {
+namespace common {
 
 namespace {
 const std::string kVideo = "rewardedVideo";
 
-double sdlSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
 HouseAdverts::HouseAdverts(HouseAdvertsOptions options, engine::Log* log) : options_(std::move(options)), log_(log) {
-    if (!options_.clock) options_.clock = sdlSeconds;
+    if (!options_.clock) options_.clock = steadySeconds;
     createdAt_ = options_.clock();
 }
 
@@ -84,4 +85,4 @@ void HouseAdverts::deliver(float frameTime) {
     callbacks_.deliver();
 }
 
-}  // namespace sdl
+}  // namespace common

@@ -1,0 +1,29 @@
+// The window built with emscripten, as a browser page: the page's size, and the frame loop as the
+// page's animation callback. Also keeps the browser's copy of the saved-state store up to date.
+// Elsewhere isBrowserPage() is false and the rest is never called.
+#pragma once
+
+#include "engine/Engine.hpp"
+
+#include <string>
+
+namespace sdl {
+
+class Window;
+
+constexpr bool isBrowserPage() {
+#if defined(__EMSCRIPTEN__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+// The page's size in CSS pixels; leaves width and height as they are outside a browser.
+void pageSize(int& width, int& height);
+// Runs the frames as the browser's animation callbacks; returns to the browser, never to the caller.
+// A committed change reaches the browser's copy of storePath within 2 seconds, and at once when
+// the page is hidden or closed.
+[[noreturn]] void runPage(Window& window, engine::Engine& engine, const std::string& storePath);
+
+}  // namespace sdl
