@@ -101,8 +101,11 @@ int finish(core::SqliteStore& store, int status) {
 int run(const Options& options, bool developerBuild) {
     std::shared_ptr<void> video;  // before the store's thread exists: see platform/sdl/EarlyVideo.hpp
     if (!options.headless) video = sdl::startVideoEarly();
-    headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
+    // What the engine keeps references to lives on the heap: in a browser page the frame loop returns
+    // to the browser and this function's stack is given up (platform/sdl/BrowserPage.hpp).
+    auto devicesKept = std::make_unique<headless::HeadlessDevices>(options.headless ? nullptr : &std::cerr, std::random_device{}(),
                                       logOptions(options, developerBuild));
+    headless::HeadlessDevices& devices = *devicesKept;
     headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
     try {
@@ -123,7 +126,8 @@ int run(const Options& options, bool developerBuild) {
     // The front end's sound, browser and adverts replace the recording ones; declared before the
     // session, the front end outlives the engine, whose scenes still speak to its devices as they go.
     std::unique_ptr<common::FrontEnd> window;
-    engine::Services services = devices.services(store.get(), developerBuild);
+    auto servicesKept = std::make_unique<engine::Services>(devices.services(store.get(), developerBuild));
+    engine::Services& services = *servicesKept;
     services.advertGameId = advertGameId();
     std::unique_ptr<Session> session;
     try {

@@ -71,6 +71,9 @@ void tick(void* arg) {
 
 }  // namespace
 
+// web/library.js: keeps two runtime helpers SDL calls in the build.
+extern "C" void incroci_keep_runtime_helpers();
+
 // The page calls this on visibilitychange (hidden) and pagehide.
 extern "C" EMSCRIPTEN_KEEPALIVE void incroci_page_hidden() {
     if (page) saveNow(*page);
@@ -82,6 +85,7 @@ void pageSize(int& width, int& height) {
 }
 
 void runPage(Window& window, engine::Engine& engine, const std::string& storePath) {
+    incroci_keep_runtime_helpers();
     page = new Page{&window, &engine, storePath, seconds()};  // lives as long as the page
     EM_ASM({ if (Module.incrociStarted) Module.incrociStarted(); });
     emscripten_set_main_loop_arg(tick, page, 0, 1);

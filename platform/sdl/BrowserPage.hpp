@@ -21,7 +21,8 @@ constexpr bool isBrowserPage() {
 
 // The page's size in CSS pixels; leaves width and height as they are outside a browser.
 void pageSize(int& width, int& height);
-// Runs the frames as the browser's animation callbacks; returns to the browser, never to the caller.
+// Runs the frames as the browser's animation callbacks; returns to the browser, never to the caller,
+// and the callers' stack is given up then: what the frames use must live on the heap.
 // A committed change reaches the browser's copy of storePath within 2 seconds, and at once when
 // the page is hidden or closed.
 [[noreturn]] void runPage(Window& window, engine::Engine& engine, const std::string& storePath);
