@@ -6,7 +6,7 @@ set(INCROCI_WEB_FLAGS
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
   --js-library "${CMAKE_SOURCE_DIR}/web/library.js"
-  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall']"
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   -sENVIRONMENT=web

@@ -79,6 +79,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE void incroci_page_hidden() {
     if (page) saveNow(*page);
 }
 
+// Questions the browser tests ask the live game, answered as text: where an object's centre is on the
+// page ("x y" in CSS pixels; empty when it is not shown, or is a button a tap cannot reach yet), a
+// label's text, the scene's name.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* incroci_place(const char* name) {
+    static std::string answer;
+    answer.clear();
+    engine::Scene* scene = page ? page->engine->scene() : nullptr;
+    const engine::Object* o = scene ? scene->find(name) : nullptr;
+    const bool tappable = o && (!o->button || (o->button->tappable && engine::reachable(*scene, *o)));
+    if (o && o->shown() && tappable) {
+        float x = 0, y = 0;
+        page->window->windowPoint(o->rect.x + o->rect.w / 2, o->rect.y + o->rect.h / 2, x, y);
+        answer = std::to_string(x) + " " + std::to_string(y);
+    }
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* incroci_label(const char* name) {
+    static std::string answer;
+    engine::Scene* scene = page ? page->engine->scene() : nullptr;
+    const engine::Object* o = scene ? scene->find(name) : nullptr;
+    answer = o ? o->text() : "";
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* incroci_scene() {
+    static std::string answer;
+    answer = page && page->engine->scene() ? page->engine->scene()->name() : "";
+    return answer.c_str();
+}
+
 void pageSize(int& width, int& height) {
     width = EM_ASM_INT({ return window.innerWidth; });
     height = EM_ASM_INT({ return window.innerHeight; });

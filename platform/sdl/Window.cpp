@@ -118,6 +118,14 @@ Viewport Window::viewport() const {
     return Viewport::fit(w, h);
 }
 
+void Window::windowPoint(float sceneX, float sceneY, float& x, float& y) const {
+    const Viewport v = viewport();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    x = v.pixelX(sceneX) * std::max(winW, 1) / std::max(v.width, 1);
+    y = v.pixelY(sceneY) * std::max(winH, 1) / std::max(v.height, 1);
+}
+
 void Window::saveState() {
     if (engine::Store* store = engine_.services().store) store->checkpoint();
 }

@@ -54,6 +54,8 @@ public:
     bool shot(const std::string& file, std::string& error);
 
     bool closed() const { return closed_; }
+    // Where a scene point is in the window's own coordinates (a page's CSS pixels in a browser).
+    void windowPoint(float sceneX, float sceneY, float& x, float& y) const;
     // Whether the last step drew and presented a picture.
     bool presentedLastStep() const { return presented_; }
     // The advertising service whose video and banner the window draws over the scene.
