@@ -20,7 +20,7 @@ export function findChromium() {
 export function newProfile() { return mkdtempSync(join(tmpdir(), "incroci-profile-")); }
 export function dropProfile(dir) { rmSync(dir, { recursive: true, force: true, maxRetries: 5 }); }
 
-export async function startSite() { return serve(site); }
+export async function startSite(extra = {}) { return serve(site, 0, "127.0.0.1", extra); }
 
 // A phone: 390x844 CSS pixels at a devicePixelRatio of 3, with touch.
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -75,4 +75,19 @@ export async function touch(page, name) {
   const [x, y] = place.split(" ").map(Number);
   await page.touchscreen.tap(x, y);
   await new Promise((r) => setTimeout(r, 150));  // a few frames for the tap to run
+}
+
+export const scene = (page, name) =>
+  waitFor(page, async () => (await ask(page, "incroci_scene")) === name, "the scene " + name);
+
+// From the opening scene of a first run to the 5x5 board, by touch.
+export async function reachBoard(page) {
+  await scene(page, "Avvio");
+  await touch(page, "gioca");
+  await scene(page, "Menu");
+  await touch(page, "salta1");  // the tutorial of a first run
+  await touch(page, "vaiGioca");
+  await touch(page, "vaiClassica");
+  await touch(page, "scegli5x5");
+  await scene(page, "1classica5x5");
 }

@@ -2,9 +2,7 @@
 // typed on the board's keyboard; then a new browser on the same profile finds the letter saved.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { ask, dropProfile, launch, newProfile, open, startSite, touch, waitFor } from "./browser.mjs";
-
-const scene = (page, name) => waitFor(page, async () => (await ask(page, "incroci_scene")) === name, "the scene " + name);
+import { ask, dropProfile, launch, newProfile, open, reachBoard, scene, startSite, touch, waitFor } from "./browser.mjs";
 
 test("a letter typed by touch is there after the browser is closed and opened again", async () => {
   const { server, url } = await startSite();
@@ -13,14 +11,7 @@ test("a letter typed by touch is there after the browser is closed and opened ag
   try {
     browser = await launch(profile);
     let { page, lines } = await open(browser, url);
-    await scene(page, "Avvio");
-    await touch(page, "gioca");
-    await scene(page, "Menu");
-    await touch(page, "salta1");      // the tutorial of a first run
-    await touch(page, "vaiGioca");
-    await touch(page, "vaiClassica");
-    await touch(page, "scegli5x5");
-    await scene(page, "1classica5x5");
+    await reachBoard(page);
     await touch(page, "B1x2");
     await touch(page, "tastoC");
     await waitFor(page, async () => (await ask(page, "incroci_label", "T1x2")) === "C", "the letter C in the cell");

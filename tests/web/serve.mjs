@@ -12,12 +12,18 @@ const types = {
   ".txt": "text/plain; charset=utf-8",
 };
 
-// Resolves with the server and its address; files outside the folder are never served.
-export function serve(folder, port = 0, host = "127.0.0.1") {
+// Resolves with the server and its address; files outside the folder are never served. extra: more
+// files served beside the folder's, by name ({"/play.txt": "text"}), for the tests' play scripts.
+export function serve(folder, port = 0, host = "127.0.0.1", extra = {}) {
   const root = resolve(folder);
   const server = createServer(async (req, res) => {
     try {
       let path = decodeURIComponent(new URL(req.url, "http://x").pathname);
+      if (Object.hasOwn(extra, path)) {
+        res.writeHead(200, { "Content-Type": "text/plain; charset=utf-8", "Cache-Control": "no-cache" });
+        res.end(extra[path]);
+        return;
+      }
       if (path.endsWith("/")) path += "index.html";
       const file = normalize(join(root, path));
       if (file !== root && !file.startsWith(root + sep)) throw new Error("outside");
