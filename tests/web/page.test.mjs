@@ -106,3 +106,22 @@ test("a damaged saved state in the browser is kept aside and a fresh one started
     assert.ok(files.includes("incroci.db"), files.join(" "));
   });
 });
+
+test("touches land on their keys at another pixel ratio, and after the phone turns", async () => {
+  await withBrowser(async (browser, url) => {
+    const { page } = await open(browser, url);
+    await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+    await reachBoard(page);
+    const canvas = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+    assert.ok(Math.abs(canvas[0] - 412 * 2.625) <= 1 && Math.abs(canvas[1] - 915 * 2.625) <= 1,
+              `the canvas is drawn at the screen's pixels: ${canvas}`);
+    await touch(page, "B1x2");
+    await touch(page, "tastoA");
+    await waitFor(page, async () => (await ask(page, "incroci_label", "T1x2")) === "A", "the letter A");
+    await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+    await pause(300);
+    await touch(page, "B1x3");
+    await touch(page, "tastoB");
+    await waitFor(page, async () => (await ask(page, "incroci_label", "T1x3")) === "B", "the letter B after the turn");
+  });
+});
