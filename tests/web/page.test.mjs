@@ -36,19 +36,26 @@ test("physical keys type on the board, sound runs after the first tap, and the b
   });
 });
 
-test("a second tab is refused with a notice while the first owns the saved state", async () => {
-  await withBrowser(async (browser, url) => {
-    const first = await open(browser, url);
-    await scene(first.page, "Avvio");
-    const second = await browser.newPage();
-    await second.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
-    await second.goto(url);
-    await waitFor(second, () => second.evaluate(() => document.getElementById("avviso").textContent), "the notice");
-    const notice = await second.evaluate(() => document.getElementById("avviso").textContent);
-    assert.match(notice, /già aperto in un'altra scheda/);
-    assert.equal(await second.evaluate(() => !!window.Module?.incrociRunning), false, "the second tab runs no game");
+for (const how of ["a Web Lock", "a BroadcastChannel, without Web Locks"]) {
+  test(`a second tab is refused with a notice while the first owns the saved state (${how})`, async () => {
+    await withBrowser(async (browser, url) => {
+      const noLocks = () => Object.defineProperty(navigator, "locks", { value: undefined });
+      const first = (await browser.pages())[0];
+      if (how !== "a Web Lock") await first.evaluateOnNewDocument(noLocks);
+      await first.goto(url);
+      await scene(first, "Avvio");
+      const second = await browser.newPage();
+      if (how !== "a Web Lock") await second.evaluateOnNewDocument(noLocks);
+      await second.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      await second.goto(url);
+      await waitFor(second, () => second.evaluate(() => document.getElementById("avviso").textContent), "the notice");
+      const notice = await second.evaluate(() => document.getElementById("avviso").textContent);
+      assert.match(notice, /già aperto in un'altra scheda/);
+      await pause(1000);
+      assert.equal(await second.evaluate(() => !!window.Module?.incrociRunning), false, "the second tab runs no game");
+    });
   });
-});
+}
 
 test("after one visit the game starts with the network off", async () => {
   await withBrowser(async (browser, url) => {
