@@ -110,6 +110,16 @@ void InputRouter::textTyped(const engine::Scene& scene, const std::string& utf8)
     sink_(engine::InputEvent::typed(field->name, editing_));
 }
 
+void InputRouter::fieldTextIs(const engine::Scene& scene, const std::string& utf8) {
+    engine::Object* field = focused(scene);
+    if (!field) return;
+    std::string text = utf8;
+    while (text.size() > field->textField->maxLength) popCharacter(text);
+    if (text == editing_) return;
+    editing_ = text;
+    sink_(engine::InputEvent::typed(field->name, editing_));
+}
+
 void InputRouter::sync(const engine::Scene& scene, unsigned generation) {
     if (!known_ || generation != generation_) {
         down_ = over_ = byFinger_ = false;

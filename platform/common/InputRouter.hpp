@@ -37,6 +37,9 @@ public:
     // the game by name. While a text field has the focus, keys edit the field instead.
     void keyDown(const engine::Scene& scene, const std::string& key, bool repeat);
     void textTyped(const engine::Scene& scene, const std::string& utf8);
+    // The focused field's whole text, as an editor outside the scene holds it (a browser's input
+    // element, fed by the phone's keyboard); cut at the field's length, never mid-letter.
+    void fieldTextIs(const engine::Scene& scene, const std::string& utf8);
 
     // After each engine frame: a new scene drops the press and the focus; the field's text is reread.
     void sync(const engine::Scene& scene, unsigned generation);

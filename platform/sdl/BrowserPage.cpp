@@ -81,7 +81,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void incroci_page_hidden() {
 
 // Questions the browser tests ask the live game, answered as text: where an object's centre is on the
 // page ("x y" in CSS pixels; empty when it is not shown, or is a button a tap cannot reach yet), a
-// label's text, the scene's name.
+// label's text (a text field's: what was typed), the scene's name.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* incroci_place(const char* name) {
     static std::string answer;
     answer.clear();
@@ -100,7 +100,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* incroci_label(const char* name) {
     static std::string answer;
     engine::Scene* scene = page ? page->engine->scene() : nullptr;
     const engine::Object* o = scene ? scene->find(name) : nullptr;
-    answer = o ? o->text() : "";
+    answer = o ? (o->textField ? o->textField->text : o->text()) : "";
     return answer.c_str();
 }
 
@@ -108,6 +108,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* incroci_scene() {
     static std::string answer;
     answer = page && page->engine->scene() ? page->engine->scene()->name() : "";
     return answer.c_str();
+}
+
+// The page's input element over a focused field (web/index.html): its whole text, or the field left.
+extern "C" EMSCRIPTEN_KEEPALIVE void incroci_field_text(const char* utf8) {
+    if (page) page->window->fieldTextIs(utf8);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void incroci_field_done() {
+    if (page) page->window->leaveField();
+}
+
+void pageTextField(bool on, float x, float y, float width, float height, const std::string& text) {
+    EM_ASM({ if (Module.incrociEditField) Module.incrociEditField($0, $1, $2, $3, $4, UTF8ToString($5)); }, on, x, y,
+           width, height, text.c_str());
 }
 
 void pageSize(int& width, int& height) {
@@ -126,6 +140,8 @@ void runPage(Window& window, engine::Engine& engine, const std::string& storePat
 #else
 
 void pageSize(int&, int&) {}
+
+void pageTextField(bool, float, float, float, float, const std::string&) {}
 
 void runPage(Window&, engine::Engine&, const std::string&) { std::abort(); }
 

@@ -21,6 +21,10 @@ constexpr bool isBrowserPage() {
 
 // The page's size in CSS pixels; leaves width and height as they are outside a browser.
 void pageSize(int& width, int& height);
+// Shows the page's own input element over a focused text field (CSS pixels), with its text, so the
+// phone's keyboard opens for it; on = false hides it. What is typed there comes back through the
+// page's calls to the window (fieldTextIs, leaveField).
+void pageTextField(bool on, float x, float y, float width, float height, const std::string& text);
 // Runs the frames as the browser's animation callbacks; returns to the browser, never to the caller,
 // and the callers' stack is given up then: what the frames use must live on the heap.
 // A committed change reaches the browser's copy of storePath within 2 seconds, and at once when

@@ -56,6 +56,9 @@ public:
     bool closed() const { return closed_; }
     // Where a scene point is in the window's own coordinates (a page's CSS pixels in a browser).
     void windowPoint(float sceneX, float sceneY, float& x, float& y) const;
+    // From the browser page's own editor for the focused field: its whole text, or the field left.
+    void fieldTextIs(const std::string& utf8);
+    void leaveField();
     // Whether the last step drew and presented a picture.
     bool presentedLastStep() const { return presented_; }
     // The advertising service whose video and banner the window draws over the scene.

@@ -132,3 +132,26 @@ test("touches land on their keys at another pixel ratio, and after the phone tur
     await waitFor(page, async () => (await ask(page, "incroci_label", "T1x3")) === "B", "the letter B after the turn");
   });
 });
+
+test("a text field takes what is typed into the page's own editor, which the phone's keyboard opens for", async () => {
+  await withBrowser(async (browser, url) => {
+    const { page } = await open(browser, url);
+    await scene(page, "Avvio");
+    await touch(page, "gioca");
+    await scene(page, "Menu");
+    await touch(page, "salta1");
+    await touch(page, "vaiGioca");
+    await touch(page, "vaiAvventura");
+    await scene(page, "Avventura");
+    await touch(page, "introOk");
+    await touch(page, "nomeText");
+    await waitFor(page, () => page.evaluate(() => document.activeElement?.id === "campo"), "the editor focused");
+    await page.keyboard.type("Annx");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("a");
+    await waitFor(page, async () => (await ask(page, "incroci_label", "nomeText")) === "Anna", "the name typed");
+    await page.keyboard.press("Enter");
+    await waitFor(page, () => page.evaluate(() => document.getElementById("campo").style.display === "none"), "the editor put away");
+    assert.equal(await ask(page, "incroci_label", "nomeText"), "Anna", "typed once, not twice");
+  });
+});
