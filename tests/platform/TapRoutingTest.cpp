@@ -220,6 +220,24 @@ TEST_F(TapRoutingTest, ATextFieldTakesTypedTextOnceTapped) {
     EXPECT_EQ(router.drawState(scene).focused, nullptr);
 }
 
+// A browser page's own editor hands over the field's whole text: cut at the length, never mid-letter.
+TEST_F(TapRoutingTest, AnEditorOutsideTheSceneSetsTheWholeTextOfTheFocusedField) {
+    Object& field = add("nome", {100, 100, 500, 80});
+    field.textField.emplace();
+    field.textField->maxLength = 6;
+    router.fieldTextIs(scene, "Anna");
+    EXPECT_TRUE(events.empty()) << "no field has the focus";
+    tapAt(200, 140);
+    events.clear();
+    router.fieldTextIs(scene, "Anna");
+    router.fieldTextIs(scene, "Anna");  // the same text again sends nothing
+    router.fieldTextIs(scene, "Ann");
+    router.fieldTextIs(scene, "Annèèè");  // 9 bytes: cut to "Annè" (5), not through the next è
+    std::vector<std::string> texts;
+    for (const auto& e : events) texts.push_back(e.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Anna", "Ann", "Annè"}));
+}
+
 TEST_F(TapRoutingTest, AFieldUnderABlockingPanelCannotBeFocused) {
     Object& field = add("nome", {100, 100, 500, 80});
     field.textField.emplace();
