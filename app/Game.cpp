@@ -146,6 +146,10 @@ int run(const Options& options, bool developerBuild) {
     }
     engine::Engine& engine = session->engine();
     engine.afterEveryFrame([&storeNotices, &services] { storeNotices.update(services.gameTime); });
+    // Changes that could not be written are tried again at the next commit: a game at rest still
+    // retries, and tells the player once the trouble lasts.
+    constexpr double kRetryCommit = 0.5;
+    engine.alsoNeedsFrames([s = store.get()] { return s->unsavedBecause().empty() ? engine::kNoFrame : kRetryCommit; });
     const core::SceneLibrary* library = &session->library();
 
     std::unique_ptr<sdl::Window> window;

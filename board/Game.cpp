@@ -403,6 +403,12 @@ void Game::Update() {
     setLabel(mostraCasellaRimanentiText, std::to_string(mostraCasellaRimanenti));
 }
 
+// The label shows whole seconds: the clock needs the frame of its next second, none while it stands.
+double Game::NextFrameIn() const {
+    if (vittoriaBool || shopAperto || casellaRossaAttiva) return engine::kNoFrame;
+    return std::floor(tempo) + 1 - tempo;
+}
+
 void Game::refreshClock() {
     secondi = core::heldClockSeconds(std::floor(tempo) + std::floor(tempoPrecedente));
     const int total = static_cast<int>(secondi);

@@ -17,6 +17,7 @@ class Game : public engine::Behaviour {
 public:
     void Start() override;
     void Update() override;
+    double NextFrameIn() const override;
 
     // Restore and keys.
     void CaricaPrefab();

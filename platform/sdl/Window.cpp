@@ -1,5 +1,6 @@
 #include "platform/sdl/Window.hpp"
 
+#include "engine/FramePacing.hpp"
 #include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/QuietStandardError.hpp"
@@ -11,14 +12,15 @@
 #include <malloc.h>
 #endif
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 namespace sdl {
 
 namespace {
-constexpr double kLongestFrame = 0.1;    // a stall (a drag of the window, a breakpoint) is not game time
 constexpr double kFramePeriod = 1.0 / 60;  // frames that draw nothing, or a display without vsync
+constexpr double kCaretBlink = 0.5;        // the caret shows and hides twice a second
 // After a present with vsync the display sets the pace; this floor only keeps a display that claims
 // vsync but does not wait (a virtual X server) from spinning, and stays under a 60 Hz vsync period.
 constexpr double kShortestVsyncFrame = 0.012;
@@ -176,7 +178,7 @@ void Window::pumpEvents() {
 DrawState Window::drawState() const {
     DrawState state = input_.drawState(*engine_.scene());
     // The caret blinks twice a second; without a focused field there is nothing to blink.
-    state.caretOn = !state.focused || static_cast<long>(caretClock_ * 2) % 2 == 0;
+    state.caretOn = !state.focused || static_cast<long>(caretClock_ / kCaretBlink) % 2 == 0;
     return state;
 }
 
@@ -239,9 +241,23 @@ bool Window::step(double dt) {
     return true;
 }
 
+double Window::untilNextFrame(double spent) const {
+    double due = engine_.nextFrameIn();
+    if (stale_) due = 0;
+    // The start-up script times frames at the display's pace.
+    if (!frameLog_.empty()) due = 0;
+    if (shown_.focused) due = std::min(due, kCaretBlink - std::fmod(caretClock_, kCaretBlink));
+    const double period = (presented_ && vsync_) ? kShortestVsyncFrame : kFramePeriod;
+    return engine::pacing::waitBeforeNextFrame(due, spent, period);
+}
+
 void Window::rest(double seconds) {
     // An event ends the rest at once: a tap is answered in the next frame, not at the next tick.
-    const int ms = static_cast<int>(seconds * 1000);
+    if (seconds == engine::kNoFrame) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const int ms = static_cast<int>(std::ceil(seconds * 1000));  // never wake just before what is due
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
@@ -264,17 +280,20 @@ void Window::logFrame(Uint64 start) {
 void Window::run(bool firstFrameOnly) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    double planned = kFramePeriod;  // how long the loop meant the time since the last frame to be
     while (!closed_) {
         if (hidden_) {
             // Nothing to show: wait for the window to come back, and let no game time pass meanwhile.
-            SDL_WaitEventTimeout(nullptr, 100);
+            SDL_WaitEvent(nullptr);
             pumpEvents();
             last = SDL_GetPerformanceCounter();
+            planned = kFramePeriod;
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // Real time, also across a rest: the board's clock keeps the time of the wall.
-        const double dt = std::clamp((now - last) / ticks, 0.0, kLongestFrame);
+        const double elapsed = now >= last ? (now - last) / ticks : 0.0;
+        const double dt = engine::pacing::frameTime(elapsed, planned, kFramePeriod);
         last = now;
         if (firstFrameOnly) {
             // Timing the start-up: what may wait for the first frame is not part of it. The moment of
@@ -289,8 +308,9 @@ void Window::run(bool firstFrameOnly) {
         if (!step(dt)) break;
         if (!frameLog_.empty()) logFrame(now);
         const double spent = (SDL_GetPerformanceCounter() - now) / ticks;
-        const double period = (presented_ && vsync_) ? kShortestVsyncFrame : kFramePeriod;
-        if (spent < period) rest(period - spent);
+        const double wait = untilNextFrame(spent);
+        rest(wait);
+        planned = wait == engine::kNoFrame ? engine::kNoFrame : spent + wait;
     }
 }
 

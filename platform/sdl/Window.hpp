@@ -65,6 +65,8 @@ private:
     bool updateNotices();
     // Draws and presents when the picture differs from the one on screen; true when it did.
     bool present();
+    // Seconds the loop may sleep after a frame that took spent seconds (kNoFrame: until an event).
+    double untilNextFrame(double spent) const;
     void rest(double seconds);
     void logFrame(Uint64 start);
     Viewport viewport() const;
