@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
 #include "platform/sdl/EarlyVideo.hpp"
+#include "platform/sdl/QuitSignals.hpp"
 #include "platform/sdl/HouseAdverts.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/NoticeView.hpp"
@@ -105,8 +106,12 @@ int finish(core::SqliteStore& store, int status) {
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
+    std::optional<sdl::QuitSignals> quitSignals;  // before any other thread exists: see QuitSignals.hpp
     std::optional<sdl::EarlyVideo> video;  // before the store's thread exists: see EarlyVideo.hpp
-    if (!options.headless) video.emplace();
+    if (!options.headless) {
+        quitSignals.emplace();
+        video.emplace();
+    }
     headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
                                       logOptions(options, developerBuild));
     headless::MemoryLog& log = devices.log;
@@ -172,6 +177,7 @@ int run(const Options& options, bool developerBuild) {
         look.dataDir = options.dataDir;
         look.afterFirstFrame = [&speakers] { speakers->openInBackground(); };  // no frame waits for the sound device
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
+        if (const char* keyLog = std::getenv("INCROCI_KEY_LOG")) look.keyLog = keyLog;  // scripts/bench-idle.sh
         std::string why;
         if (!window->open(look, why)) {
             std::cerr << "incroci: " << why

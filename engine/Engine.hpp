@@ -68,6 +68,8 @@ public:
     // True when what the running scene shows changed since the last call, a new scene included.
     // Only a front end that draws asks; headless play never pays for the comparison.
     bool lookChanged() { return scene_ && drawn_.changed(*scene_, generation_); }
+    // What the last lookChanged() found changed (see DrawnState).
+    const DrawnState& lastLook() const { return drawn_; }
 
 private:
     void handle(const InputEvent& e);

@@ -52,6 +52,13 @@ bool openDevice(std::string& why) {
     return true;
 }
 
+// A driver that plays into nothing (SDL's "dummy", or "disk" writing a file): no one hears it.
+bool heardDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string name = driver ? driver : "";
+    return name != "dummy" && name != "disk";
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::string audioDir, engine::Log* log) : dir_(std::move(audioDir)), log_(log) {}
@@ -169,7 +176,11 @@ void MixerAudio::play(engine::AudioChannel channel, const std::string& clip, boo
 void MixerAudio::playLocked(engine::AudioChannel channel, const std::string& clip, bool loop) {
     if (!openLocked() || clip.empty()) return;
     if (channel == engine::AudioChannel::Music) {
-        if (Mix_Music* m = music(clip)) Mix_PlayMusic(m, loop ? -1 : 1);
+        if (Mix_Music* m = music(clip)) {
+            Mix_PlayMusic(m, loop ? -1 : 1);
+            // Music no one hears is not decoded: it stays on its channel, paused.
+            if (!heardDriver()) Mix_PauseMusic();
+        }
     } else if (Mix_Chunk* c = effect(clip)) {
         Mix_PlayChannel(kEffectsChannel, c, loop ? -1 : 0);
     }

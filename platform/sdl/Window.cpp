@@ -41,6 +41,24 @@ void keepDriverBuffers() {
 #endif
 }
 
+// Mesa's software rasterisers: the GL renderer would draw on the processor anyway, whole frames.
+bool softwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    const std::string gl = name ? reinterpret_cast<const char*>(name) : "";
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("Software Rasterizer") != std::string::npos;
+}
+
+bool anyShown(const engine::Scene& layer) {
+    for (const auto& o : layer.objects())
+        if (o->shown()) return true;
+    return false;
+}
+
 bool sameInput(const DrawState& a, const DrawState& b) {
     return a.pressed == b.pressed && a.focused == b.focused && a.caretOn == b.caretOn;
 }
@@ -59,6 +77,7 @@ Window::Window(engine::Engine& engine, engine::Log& log)
 
 Window::~Window() {
     renderer_.reset();
+    if (canvas_) SDL_DestroyTexture(canvas_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (!window_) return;
     SDL_DestroyWindow(window_);
@@ -110,15 +129,28 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (sdlRenderer_ && softwareGl(sdlRenderer_)) {
+        // Drawn on the processor either way: into the window's own memory, which keeps the picture
+        // between frames and can be shown a rectangle at a time.
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = openSurface() ? SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_)) : nullptr;
+        surface_ = sdlRenderer_ != nullptr;
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        canKeepPicture_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.dataDir, &log_);
+    dataDir_ = options.dataDir;
     afterFirstFrame_ = options.afterFirstFrame;
     frameLog_ = options.frameLog;
+    keyLog_ = options.keyLog;
     SDL_StopTextInput();  // letters are moves on the board; text input starts when a field is focused
     return true;
 }
@@ -140,6 +172,7 @@ void Window::pumpEvents() {
     SDL_GetWindowSize(window_, &winW, &winH);
     const float sx = static_cast<float>(v.width) / std::max(winW, 1), sy = static_cast<float>(v.height) / std::max(winH, 1);
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN) keyDown_ = true;
         switch (e.type) {
             case SDL_QUIT:
                 saveState();  // before anything else: the process may not get further
@@ -159,11 +192,13 @@ void Window::pumpEvents() {
                     stale_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     stale_ = true;
+                    resized_ = true;
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 stale_ = true;
+                lostCanvas_ = true;  // what the kept picture held is gone
                 break;
             default:
                 // A notice to read, or a video, covers the whole screen: nothing reaches what lies beneath.
@@ -182,9 +217,33 @@ DrawState Window::drawState() const {
     return state;
 }
 
-void Window::draw(const DrawState& state) {
+void Window::draw(const DrawState& state, bool whole) {
     const Viewport v = viewport();
-    renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+    shownAreas_.clear();
+    // What lies over the scene is drawn over it again at every present: not over a kept picture.
+    if (surface_ && (anyShown(noticeView_.layer()) || (adverts_ && anyShown(adverts_->layer())))) whole = true;
+    if (surface_) {
+        if (whole) {
+            renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+        } else {
+            for (const engine::Rect& r : changedAreas(state)) {
+                const PixelRect p = v.toPixels(r);
+                renderer_->drawArea(*engine_.scene(), v, state, p);
+                shownAreas_.push_back({p.x0 - 1, p.y0 - 1, p.w() + 2, p.h() + 2});
+            }
+        }
+    } else if (useCanvas(v, whole)) {
+        SDL_SetRenderTarget(sdlRenderer_, canvas_);
+        if (whole) {
+            renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+        } else {
+            for (const engine::Rect& r : changedAreas(state)) renderer_->drawArea(*engine_.scene(), v, state, v.toPixels(r));
+        }
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, nullptr);
+    } else {
+        renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+    }
     if (adverts_)
         renderer_->drawOver(adverts_->layer(), v,
                             adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
@@ -206,6 +265,47 @@ void Window::draw(const DrawState& state) {
     }
 }
 
+bool Window::openSurface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // X11's shared memory, not a GL texture
+    return SDL_GetWindowSurface(window_) != nullptr;
+}
+
+void Window::remakeSurface() {
+    // A resized window has a new surface: the renderer, and the textures made with it, go with the old one.
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_));
+    if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, dataDir_, &log_);
+}
+
+bool Window::useCanvas(const Viewport& v, bool& whole) {
+    if (!canKeepPicture_) return false;
+    if (canvas_ && (canvasW_ != v.width || canvasH_ != v.height || lostCanvas_)) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
+    lostCanvas_ = false;
+    if (!canvas_) {
+        canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, v.width, v.height);
+        if (!canvas_) {
+            canKeepPicture_ = false;  // each frame is drawn whole, straight to the window
+            return false;
+        }
+        canvasW_ = v.width;
+        canvasH_ = v.height;
+        whole = true;
+    }
+    return true;
+}
+
+std::vector<engine::Rect> Window::changedAreas(const DrawState& state) const {
+    std::vector<engine::Rect> areas = engine_.lastLook().changedAreas();
+    // The input's part of the picture: the button under the finger, the focused field and its caret.
+    for (const engine::Object* o : {shown_.pressed, state.pressed, shown_.focused, state.focused})
+        if (o) areas.push_back(o->rect);
+    return areas;
+}
+
 bool Window::updateNotices() {
     const engine::Notices* notices = engine_.services().notices;
     return notices && noticeView_.update(*notices);
@@ -223,20 +323,34 @@ bool Window::present() {
     if (noticeState.pressed != shownNoticePress_) changed = true;
     shownNoticePress_ = noticeState.pressed;
     if (!changed && !stale_ && sameInput(state, shown_)) return false;
-    draw(state);
-    SDL_RenderPresent(sdlRenderer_);
+    if (surface_ && resized_) remakeSurface();
+    resized_ = false;
+    if (!renderer_) return false;
+    // Exposed, resized, a new scene, a panel opened: the whole picture; otherwise what changed.
+    const bool whole = stale_ || engine_.lastLook().wholeChanged();
+    draw(state, whole);
+    if (surface_) {
+        SDL_RenderFlush(sdlRenderer_);
+        if (whole || shownAreas_.empty()) SDL_UpdateWindowSurface(window_);
+        else SDL_UpdateWindowSurfaceRects(window_, shownAreas_.data(), static_cast<int>(shownAreas_.size()));
+    } else {
+        SDL_RenderPresent(sdlRenderer_);
+    }
     shown_ = state;
     stale_ = false;
     return true;
 }
 
 bool Window::step(double dt) {
+    const Uint64 woke = SDL_GetPerformanceCounter();
+    keyDown_ = false;
     pumpEvents();
     if (closed_) return false;
     engine_.frame(dt);
     caretClock_ += dt;
     if (engine::Scene* scene = engine_.scene()) input_.sync(*scene, engine_.sceneGeneration());
     presented_ = present();
+    if (keyDown_ && !keyLog_.empty()) logKey(woke);
     if (presented_ && afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
     return true;
 }
@@ -259,6 +373,13 @@ void Window::rest(double seconds) {
     }
     const int ms = static_cast<int>(std::ceil(seconds * 1000));  // never wake just before what is due
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Window::logKey(Uint64 woke) {
+    if (FILE* f = std::fopen(keyLog_.c_str(), "a")) {
+        std::fprintf(f, "%.1f\n", static_cast<double>(SDL_GetPerformanceCounter() - woke) * 1e6 / static_cast<double>(SDL_GetPerformanceFrequency()));
+        std::fclose(f);
+    }
 }
 
 void Window::logFrame(Uint64 start) {
@@ -319,7 +440,7 @@ bool Window::shot(const std::string& file, std::string& error) {
         error = "no scene is running";
         return false;
     }
-    draw(drawState());
+    draw(drawState(), true);
     const Viewport v = viewport();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, v.width, v.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
@@ -330,7 +451,8 @@ bool Window::shot(const std::string& file, std::string& error) {
     if (!ok) error = std::string("cannot read the window back: ") + SDL_GetError();
     else ok = savePng(s, file, error);
     SDL_FreeSurface(s);
-    SDL_RenderPresent(sdlRenderer_);
+    if (surface_) SDL_UpdateWindowSurface(window_);
+    else SDL_RenderPresent(sdlRenderer_);
     return ok;
 }
 

@@ -29,6 +29,9 @@ struct WindowOptions {
     // When set, the length of every frame of the first two seconds is written to this file (one a
     // line, in milliseconds), and the window then closes itself: the start-up script reads it.
     std::string frameLog;
+    // When set, for every key that goes down, the microseconds from the wake that brought it to the
+    // end of the present that shows it are added to this file, one a line.
+    std::string keyLog;
 };
 
 class Window {
@@ -60,7 +63,16 @@ private:
     void pumpEvents();
     void saveState();
     DrawState drawState() const;
-    void draw(const DrawState& state);
+    // whole: everything again; otherwise only what changed since the last present, into the kept picture.
+    void draw(const DrawState& state, bool whole);
+    // Whether the picture is kept in a texture of the output's size between frames (made, or made
+    // again, here: whole is set then); false when the renderer cannot draw into textures.
+    bool useCanvas(const Viewport& v, bool& whole);
+    // The window's own memory as what the renderer draws into, shown a rectangle at a time.
+    bool openSurface();
+    void remakeSurface();
+    // The scene areas to draw again: the objects that changed, and those the input shows otherwise.
+    std::vector<engine::Rect> changedAreas(const DrawState& state) const;
     // Brings the notices' layer in line with the engine's notices; true when it changed.
     bool updateNotices();
     // Draws and presents when the picture differs from the one on screen; true when it did.
@@ -69,6 +81,7 @@ private:
     double untilNextFrame(double spent) const;
     void rest(double seconds);
     void logFrame(Uint64 start);
+    void logKey(Uint64 woke);
     Viewport viewport() const;
 
     engine::Engine& engine_;
@@ -83,6 +96,16 @@ private:
     NoticeView noticeView_;    // the notices about the device, over everything else
     InputRouter noticeInput_;  // taps while a notice waits to be read
     bool vsync_ = false;
+    // The picture kept between frames, so a frame draws again only what changed: SDL's renderers
+    // present whole frames, and after a present the window's own buffer holds nothing to build on.
+    SDL_Texture* canvas_ = nullptr;
+    int canvasW_ = 0, canvasH_ = 0;
+    bool canKeepPicture_ = false;
+    bool lostCanvas_ = false;
+    bool surface_ = false;  // drawn in the window's memory (a software GL would draw on the processor too)
+    bool resized_ = false;
+    std::vector<SDL_Rect> shownAreas_;  // the pixels drawn again in this frame, when not all
+    std::string dataDir_;
     bool closed_ = false;
     bool hidden_ = false;
     bool textInput_ = false;
@@ -93,6 +116,8 @@ private:
     DrawState shown_;         // the input's part of the picture on screen
     const engine::Object* shownNoticePress_ = nullptr;
     std::string frameLog_;
+    std::string keyLog_;
+    bool keyDown_ = false;  // the events of this frame held a key going down
     std::vector<Uint64> frameStarts_;
 };
 
