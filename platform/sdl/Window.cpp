@@ -229,7 +229,10 @@ void Window::draw(const DrawState& state, bool whole) {
             for (const engine::Rect& r : changedAreas(state)) {
                 const PixelRect p = v.toPixels(r);
                 renderer_->drawArea(*engine_.scene(), v, state, p);
-                shownAreas_.push_back({p.x0 - 1, p.y0 - 1, p.w() + 2, p.h() + 2});
+                // X refuses a rectangle that reaches past the window.
+                const SDL_Rect all{0, 0, v.width, v.height};
+                SDL_Rect shown{p.x0 - 1, p.y0 - 1, p.w() + 2, p.h() + 2};
+                if (SDL_IntersectRect(&shown, &all, &shown)) shownAreas_.push_back(shown);
             }
         }
     } else if (useCanvas(v, whole)) {
