@@ -41,14 +41,16 @@ void keepDriverBuffers() {
 #endif
 }
 
-// Mesa's software rasterisers: the GL renderer would draw on the processor anyway, whole frames.
-bool softwareGl(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+// Mesa's software rasterisers: a GL renderer would draw on the processor anyway, and whole frames.
+// Asked of a bare context, before a renderer compiles its shaders for nothing.
+bool softwareGl(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) return false;
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
     const std::string gl = name ? reinterpret_cast<const char*>(name) : "";
+    SDL_GL_DeleteContext(context);
     return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
            gl.find("Software Rasterizer") != std::string::npos;
 }
@@ -118,7 +120,7 @@ bool Window::open(const WindowOptions& options, std::string& error) {
         }
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -126,17 +128,13 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     IMG_Init(IMG_INIT_PNG);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Drawn on the processor either way: into the window's own memory, which keeps the picture
+    // between frames and can be shown a rectangle at a time.
+    if (softwareGl(window_) && openSurface()) sdlRenderer_ = SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_));
+    surface_ = sdlRenderer_ != nullptr;
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (sdlRenderer_ && softwareGl(sdlRenderer_)) {
-        // Drawn on the processor either way: into the window's own memory, which keeps the picture
-        // between frames and can be shown a rectangle at a time.
-        SDL_DestroyRenderer(sdlRenderer_);
-        sdlRenderer_ = openSurface() ? SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_)) : nullptr;
-        surface_ = sdlRenderer_ != nullptr;
-        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    }
     if (!sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
