@@ -93,7 +93,8 @@ xvfb-run -a -s "-screen 0 1080x1920x24" bash "$work/inner.sh" | awk '
     if ($1 == "letters") { what = "CPU, a letter a second (cell floor)"; goal = 1.5 }
     if ($1 == "menu") { what = "CPU, menu at rest (event floor)   "; goal = 3 }
     if ($1 == "map") { what = "CPU, map at rest (event floor)    "; goal = 3 }
-    printf "%s game %.4f%% of a core, floor %.4f%%, ratio %.1fx (goal <= %.1fx)\n", what, game, floor, ratio, goal }'
+    if (floor > 0) printf "%s game %.4f%% of a core, floor %.4f%%, ratio %.1fx (goal <= %.1fx)\n", what, game, floor, ratio, goal
+    else printf "%s game %.4f%% of a core, floor %d ns in all (no ratio to a floor that spends nothing)\n", what, game, $2 }'
 # What the keys wrote: the second row as the board restores it from the store.
 row=$(for c in $(seq 15); do echo "label T${c}x2"; done | "$game" --headless --store "$work/incroci.db" \
   --puzzles "$here/tests/fixtures/puzzles" --scene 2classica15x15 --script <(echo frame; cat) | tr -d '\n')

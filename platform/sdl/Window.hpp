@@ -1,5 +1,5 @@
-// The game in a window: events in, one engine frame, and the scene drawn letterboxed and presented
-// only when something it shows changed; otherwise the loop rests until the next event or frame.
+// The game in a window: events in, one engine frame, and what changed on screen drawn again and shown,
+// letterboxed; between frames the loop sleeps until an event comes or something is due.
 #pragma once
 
 #include "engine/DrawnState.hpp"
@@ -48,8 +48,8 @@ public:
     // picture changed (or the window was exposed or resized). False once the player has closed the
     // window (the store is checkpointed by then).
     bool step(double dt);
-    // Frames at the display's pace, each with its real duration, until the window is closed. A frame
-    // that changes nothing on screen is not drawn, and the loop sleeps until the next one is due.
+    // Frames when something is due (at most at the display's pace), each counting the real time since
+    // the last, until the window is closed. A frame that changes nothing on screen is not drawn.
     // firstFrameOnly: stop right after the first presented frame (for timing the start-up).
     void run(bool firstFrameOnly = false);
     // Saves a PNG of what the window shows.
