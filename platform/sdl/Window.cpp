@@ -41,20 +41,6 @@ void keepDriverBuffers() {
 #endif
 }
 
-// Mesa's software rasterisers: a GL renderer would draw on the processor anyway, and whole frames.
-// Asked of a bare context, before a renderer compiles its shaders for nothing.
-bool softwareGl(SDL_Window* window) {
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
-    const std::string gl = name ? reinterpret_cast<const char*>(name) : "";
-    SDL_GL_DeleteContext(context);
-    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
-           gl.find("Software Rasterizer") != std::string::npos;
-}
-
 bool anyShown(const engine::Scene& layer) {
     for (const auto& o : layer.objects())
         if (o->shown()) return true;
@@ -79,8 +65,7 @@ Window::Window(engine::Engine& engine, engine::Log& log)
 
 Window::~Window() {
     renderer_.reset();
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    picture_.close();
     if (!window_) return;
     SDL_DestroyWindow(window_);
     IMG_Quit();
@@ -128,22 +113,12 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     IMG_Init(IMG_INIT_PNG);
-    // Drawn on the processor either way: into the window's own memory, which keeps the picture
-    // between frames and can be shown a rectangle at a time.
-    if (softwareGl(window_) && openSurface()) sdlRenderer_ = SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_));
-    surface_ = sdlRenderer_ != nullptr;
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    sdlRenderer_ = picture_.open(window_);
     if (!sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        canKeepPicture_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-    }
+    vsync_ = picture_.vsync();
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.dataDir, &log_);
     dataDir_ = options.dataDir;
     afterFirstFrame_ = options.afterFirstFrame;
@@ -196,7 +171,7 @@ void Window::pumpEvents() {
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 stale_ = true;
-                lostCanvas_ = true;  // what the kept picture held is gone
+                picture_.lost();
                 break;
             default:
                 // A notice to read, or a video, covers the whole screen: nothing reaches what lies beneath.
@@ -217,34 +192,20 @@ DrawState Window::drawState() const {
 
 void Window::draw(const DrawState& state, bool whole) {
     const Viewport v = viewport();
-    shownAreas_.clear();
-    // What lies over the scene is drawn over it again at every present: not over a kept picture.
-    if (surface_ && (anyShown(noticeView_.layer()) || (adverts_ && anyShown(adverts_->layer())))) whole = true;
-    if (surface_) {
-        if (whole) {
-            renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
-        } else {
-            for (const engine::Rect& r : changedAreas(state)) {
-                const PixelRect p = v.toPixels(r);
-                renderer_->drawArea(*engine_.scene(), v, state, p);
-                // X refuses a rectangle that reaches past the window.
-                const SDL_Rect all{0, 0, v.width, v.height};
-                SDL_Rect shown{p.x0 - 1, p.y0 - 1, p.w() + 2, p.h() + 2};
-                if (SDL_IntersectRect(&shown, &all, &shown)) shownAreas_.push_back(shown);
-            }
-        }
-    } else if (useCanvas(v, whole)) {
-        SDL_SetRenderTarget(sdlRenderer_, canvas_);
-        if (whole) {
-            renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
-        } else {
-            for (const engine::Rect& r : changedAreas(state)) renderer_->drawArea(*engine_.scene(), v, state, v.toPixels(r));
-        }
-        SDL_SetRenderTarget(sdlRenderer_, nullptr);
-        SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, nullptr);
-    } else {
+    // What lies over the scene is drawn over it again at every present: not over the window's memory.
+    if (picture_.inWindowMemory() && (anyShown(noticeView_.layer()) || (adverts_ && anyShown(adverts_->layer()))))
+        whole = true;
+    picture_.begin(v, whole);
+    if (whole) {
         renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+    } else {
+        for (const engine::Rect& r : changedAreas(state)) {
+            const PixelRect p = v.toPixels(r);
+            renderer_->drawArea(*engine_.scene(), v, state, p);
+            picture_.drawn(p, v);
+        }
     }
+    picture_.sceneDone();
     if (adverts_)
         renderer_->drawOver(adverts_->layer(), v,
                             adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
@@ -264,39 +225,6 @@ void Window::draw(const DrawState& state, bool whole) {
         }
         textInput_ = wantText;
     }
-}
-
-bool Window::openSurface() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // X11's shared memory, not a GL texture
-    return SDL_GetWindowSurface(window_) != nullptr;
-}
-
-void Window::remakeSurface() {
-    // A resized window has a new surface: the renderer, and the textures made with it, go with the old one.
-    renderer_.reset();
-    SDL_DestroyRenderer(sdlRenderer_);
-    sdlRenderer_ = SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window_));
-    if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, dataDir_, &log_);
-}
-
-bool Window::useCanvas(const Viewport& v, bool& whole) {
-    if (!canKeepPicture_) return false;
-    if (canvas_ && (canvasW_ != v.width || canvasH_ != v.height || lostCanvas_)) {
-        SDL_DestroyTexture(canvas_);
-        canvas_ = nullptr;
-    }
-    lostCanvas_ = false;
-    if (!canvas_) {
-        canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, v.width, v.height);
-        if (!canvas_) {
-            canKeepPicture_ = false;  // each frame is drawn whole, straight to the window
-            return false;
-        }
-        canvasW_ = v.width;
-        canvasH_ = v.height;
-        whole = true;
-    }
-    return true;
 }
 
 std::vector<engine::Rect> Window::changedAreas(const DrawState& state) const {
@@ -324,19 +252,17 @@ bool Window::present() {
     if (noticeState.pressed != shownNoticePress_) changed = true;
     shownNoticePress_ = noticeState.pressed;
     if (!changed && !stale_ && sameInput(state, shown_)) return false;
-    if (surface_ && resized_) remakeSurface();
+    if (resized_ && picture_.inWindowMemory()) {
+        renderer_.reset();  // its textures go with the renderer the resized window's memory replaces
+        if (picture_.remade()) sdlRenderer_ = picture_.renderer();
+        if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, dataDir_, &log_);
+    }
     resized_ = false;
-    if (!renderer_) return false;
-    // Exposed, resized, a new scene, a panel opened: the whole picture; otherwise what changed.
+    if (!renderer_ || !sdlRenderer_) return false;
+    // Exposed, resized, a new scene: the whole picture; otherwise what changed.
     const bool whole = stale_ || engine_.lastLook().wholeChanged();
     draw(state, whole);
-    if (surface_) {
-        SDL_RenderFlush(sdlRenderer_);
-        if (whole || shownAreas_.empty()) SDL_UpdateWindowSurface(window_);
-        else SDL_UpdateWindowSurfaceRects(window_, shownAreas_.data(), static_cast<int>(shownAreas_.size()));
-    } else {
-        SDL_RenderPresent(sdlRenderer_);
-    }
+    picture_.show(whole);
     shown_ = state;
     stale_ = false;
     return true;
@@ -452,8 +378,7 @@ bool Window::shot(const std::string& file, std::string& error) {
     if (!ok) error = std::string("cannot read the window back: ") + SDL_GetError();
     else ok = savePng(s, file, error);
     SDL_FreeSurface(s);
-    if (surface_) SDL_UpdateWindowSurface(window_);
-    else SDL_RenderPresent(sdlRenderer_);
+    picture_.show(true);
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/DrawnState.hpp"
 #include "engine/Engine.hpp"
 #include "platform/sdl/Input.hpp"
+#include "platform/sdl/KeptPicture.hpp"
 #include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Renderer.hpp"
 
@@ -65,12 +66,6 @@ private:
     DrawState drawState() const;
     // whole: everything again; otherwise only what changed since the last present, into the kept picture.
     void draw(const DrawState& state, bool whole);
-    // Whether the picture is kept in a texture of the output's size between frames (made, or made
-    // again, here: whole is set then); false when the renderer cannot draw into textures.
-    bool useCanvas(const Viewport& v, bool& whole);
-    // The window's own memory as what the renderer draws into, shown a rectangle at a time.
-    bool openSurface();
-    void remakeSurface();
     // The scene areas to draw again: the objects that changed, and those the input shows otherwise.
     std::vector<engine::Rect> changedAreas(const DrawState& state) const;
     // Brings the notices' layer in line with the engine's notices; true when it changed.
@@ -96,15 +91,8 @@ private:
     NoticeView noticeView_;    // the notices about the device, over everything else
     InputRouter noticeInput_;  // taps while a notice waits to be read
     bool vsync_ = false;
-    // The picture kept between frames, so a frame draws again only what changed: SDL's renderers
-    // present whole frames, and after a present the window's own buffer holds nothing to build on.
-    SDL_Texture* canvas_ = nullptr;
-    int canvasW_ = 0, canvasH_ = 0;
-    bool canKeepPicture_ = false;
-    bool lostCanvas_ = false;
-    bool surface_ = false;  // drawn in the window's memory (a software GL would draw on the processor too)
+    KeptPicture picture_;  // so that a frame draws again only what changed
     bool resized_ = false;
-    std::vector<SDL_Rect> shownAreas_;  // the pixels drawn again in this frame, when not all
     std::string dataDir_;
     bool closed_ = false;
     bool hidden_ = false;
