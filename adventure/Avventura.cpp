@@ -167,6 +167,9 @@ void Avventura::Start() {
     mostraStelle();
 }
 
+// The train moves a fixed step a frame: while it runs, every frame is one of its steps.
+double Avventura::NextFrameIn() const { return trenoB && trenino ? 0 : engine::kNoFrame; }
+
 void Avventura::Update() {
     engine::Store& store = scene().store();
     const std::pair<int, int> offerte[] = {{3, 1}, {5, 2}, {8, 3}};

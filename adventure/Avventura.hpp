@@ -21,6 +21,7 @@ public:
 
     void Start() override;
     void Update() override;
+    double NextFrameIn() const override;
 
     // Map, levels, costs.
     void StartLivello(int livello);

@@ -101,8 +101,12 @@ int finish(core::SqliteStore& store, int status) {
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
-    std::shared_ptr<void> video;  // before the store's thread exists: see platform/sdl/EarlyVideo.hpp
-    if (!options.headless) video = sdl::startVideoEarly();
+    std::shared_ptr<void> quitSignals;  // before any other thread exists: see platform/sdl/QuitSignals.hpp
+    std::shared_ptr<void> video;        // before the store's thread exists: see platform/sdl/EarlyVideo.hpp
+    if (!options.headless) {
+        quitSignals = sdl::catchQuitSignals();
+        video = sdl::startVideoEarly();
+    }
     // What the engine keeps references to lives on the heap: in a browser page the frame loop returns
     // to the browser and this function's stack is given up (platform/sdl/BrowserPage.hpp).
     auto devicesKept = std::make_unique<headless::HeadlessDevices>(options.headless ? nullptr : &std::cerr, std::random_device{}(),
@@ -147,6 +151,10 @@ int run(const Options& options, bool developerBuild) {
     }
     engine::Engine& engine = session->engine();
     engine.afterEveryFrame([watch = storeNotices.get(), kept = &services] { watch->update(kept->gameTime); });
+    // Changes that could not be written are tried again at the next commit: a game at rest still
+    // retries, and tells the player once the trouble lasts.
+    constexpr double kRetryCommit = 0.5;
+    engine.alsoNeedsFrames([s = store.get()] { return s->unsavedBecause().empty() ? engine::kNoFrame : kRetryCommit; });
     const core::SceneLibrary* library = &session->library();
 
     if (!options.headless) {
@@ -156,6 +164,7 @@ int run(const Options& options, bool developerBuild) {
         look.storePath = store->path();
         look.everyVideoFails = everyVideoFails();
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
+        if (const char* keyLog = std::getenv("INCROCI_KEY_LOG")) look.keyLog = keyLog;  // scripts/bench-idle.sh
         std::string why;
         if (!window->open(look, why)) {
             std::cerr << "incroci: " << why

@@ -713,6 +713,12 @@ void Game::Update() {
     showWord();
 }
 
+// The label shows whole seconds: the clock needs the frame of its next second, none while it stands.
+double Game::NextFrameIn() const {
+    if (vittoriaBool || shopAperto || casellaRossaAttiva) return engine::kNoFrame;
+    return std::floor(tempo) + 1 - tempo;
+}
+
 void Game::refreshClock() {
     secondi = core::heldClockSeconds(std::floor(tempo) + std::floor(tempoPrecedente));
     const int total = static_cast<int>(secondi);

@@ -23,6 +23,7 @@ public:
     void Start() override;
     void Update() override;
     void OnHidden() override;
+    double NextFrameIn() const override;
 
     // Restore and keys.
     void CaricaPrefab();

@@ -65,6 +65,12 @@ void MenuIniziale::Start() {
     s.setText(keys::modalita, keys::modeClassica);
 }
 
+// The name shows for the first seconds: a frame is needed once, when it goes.
+double MenuIniziale::NextFrameIn() const {
+    if (!myName || !myName->active || secondi > 2) return engine::kNoFrame;
+    return 3.0 - tempo;
+}
+
 void MenuIniziale::Update() {
     advanceClock();
     if (secondi > 2 && myName) myName->setActive(false);

@@ -13,6 +13,7 @@ class MenuIniziale : public engine::Behaviour {
 public:
     void Start() override;
     void Update() override;
+    double NextFrameIn() const override;
 
     float tempo = 0;
     int secondi = 0;

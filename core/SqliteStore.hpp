@@ -26,8 +26,10 @@ namespace core {
 
 struct SqliteStoreOptions {
     // The longest a committed change waits before the background thread folds the write-ahead log
-    // into the main file. Zero means no thread: only checkpoint() folds it (tests and benchmarks).
-    std::chrono::milliseconds checkpointEvery{30000};
+    // into the main file: five minutes, so an hour of play waits for the disk two dozen times (pause
+    // and quit fold at once anyway). Zero means no thread: only checkpoint() folds it (tests and
+    // benchmarks).
+    std::chrono::milliseconds checkpointEvery{300000};
     // A log that grew by this many pages since the last fold is folded without waiting.
     std::int64_t checkpointAfterPages = 1024;
     // A log this many pages long is let start over at the next fold (costs the frame thread one wait

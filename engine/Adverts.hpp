@@ -2,6 +2,7 @@
 // callbacks that tell registered listeners how a video went, always run by the frame loop.
 #pragma once
 
+#include "engine/FramePacing.hpp"
 #include "engine/Geometry.hpp"
 
 #include <string>
@@ -50,6 +51,9 @@ public:
     // Called by the frame loop once a frame, after the timed waits: time passes for the service
     // (frameTime seconds) and the callbacks due run, one after another, on this thread.
     virtual void deliver(float frameTime) = 0;
+    // Seconds until the service needs a frame: callbacks waiting (0), a video playing, a start
+    // expected; kNoFrame when it waits on nothing.
+    virtual double nextFrameIn() const = 0;
 };
 
 // The listener set and the callbacks waiting for the frame loop; both services keep one.
@@ -68,6 +72,7 @@ public:
     // Runs the waiting callbacks in the order they came, each on the listeners registered at that
     // moment: one removed by an earlier callback is not called. Callbacks queued meanwhile wait a frame.
     void deliver();
+    bool waiting() const { return !waiting_.empty(); }
 
 private:
     enum class Kind { Ready, Error, Started, Finished };

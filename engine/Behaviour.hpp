@@ -1,6 +1,7 @@
 // Base of every behaviour: attached to one object of one scene, with an optional Start and Update.
 #pragma once
 
+#include "engine/FramePacing.hpp"
 #include "engine/Reflection.hpp"
 
 #include <string>
@@ -19,6 +20,10 @@ public:
     virtual void Start() {}
     // Runs on every frame, in scene order.
     virtual void Update() {}
+    // Seconds of game time until this behaviour needs a frame of its own (a clock's next second, an
+    // animation's next step: 0). kNoFrame when its Update only follows input and the store, which
+    // bring their own frames.
+    virtual double NextFrameIn() const { return kNoFrame; }
     // Runs when the behaviour is taken off its object while its scene goes on (Scene::detach).
     virtual void OnDetach() {}
     // Runs when the game's window or page goes out of sight (sent to the background, minimised).

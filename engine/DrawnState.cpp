@@ -49,18 +49,39 @@ void DrawnState::take(Look& k, const Object& o) {
     }
 }
 
+void DrawnState::addTree(const Object& o) {
+    areas_.push_back(o.rect);
+    for (const Object* child : o.children)
+        if (child->active) addTree(*child);
+}
+
 bool DrawnState::changed(const Scene& scene, unsigned generation) {
     const auto& objects = scene.objects();
     bool changed = !any_ || generation != generation_ || looks_.size() != objects.size();
+    whole_ = changed;
+    areas_.clear();
     any_ = true;
     generation_ = generation;
     if (looks_.size() != objects.size()) looks_.resize(objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
         const Object& o = *objects[i];
         if (same(looks_[i], o)) continue;
+        if (!whole_) {
+            if (looks_[i].active != o.active) {
+                // Shown or hidden, with everything under it, wherever that lies.
+                if (o.parent == nullptr || o.parent->shown()) {
+                    areas_.push_back(looks_[i].rect);
+                    addTree(o);
+                }
+            } else if (o.shown()) {
+                areas_.push_back(looks_[i].rect);
+            }
+            if (!sameRect(looks_[i].rect, o.rect)) areas_.push_back(o.rect);
+        }
         take(looks_[i], o);
         changed = true;
     }
+    if (whole_) areas_.clear();
     return changed;
 }
 

@@ -29,6 +29,8 @@ void Engine::frame(double dt) {
     services_.gameTime += dt;
     services_.keyboard.clear();
     if (!scene_) return;
+    settling_ = !input_.empty() || framedGeneration_ != generation_;
+    framedGeneration_ = generation_;
     while (!input_.empty()) {
         InputEvent e = std::move(input_.front());
         input_.pop_front();
@@ -51,6 +53,15 @@ void Engine::frame(double dt) {
 void Engine::hidden() {
     if (!scene_) return;
     scene_->runHidden();
+}
+
+double Engine::nextFrameIn() const {
+    if (!scene_) return kNoFrame;
+    if (settling_ || !input_.empty() || framedGeneration_ != generation_) return 0;
+    double next = scene_->nextFrameIn();
+    if (services_.adverts) next = std::min(next, services_.adverts->nextFrameIn());
+    for (const auto& need : needs_) next = std::min(next, need());
+    return next;
 }
 
 void Engine::handle(const InputEvent& e) {

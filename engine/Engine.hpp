@@ -58,6 +58,16 @@ public:
     // The window or page went out of sight: every behaviour of the running scene hears it now.
     void hidden();
 
+    // Something outside the scene that needs frames of its own (a store retrying a failed commit):
+    // seconds until its next one, kNoFrame for none. Asked by nextFrameIn.
+    void alsoNeedsFrames(std::function<double()> nextIn) { needs_.push_back(std::move(nextIn)); }
+
+    // Seconds of game time from the end of the last frame until the next one is needed: 0 after a
+    // frame that handled input or began a scene (what it set off shows in the next), else the
+    // soonest of the scene's behaviours, its timed waits and the advertising service; kNoFrame when
+    // nothing is due and only input can change anything.
+    double nextFrameIn() const;
+
     Scene* scene() const { return scene_.get(); }
     Services& services() const { return services_; }
     // Changes every time another scene replaces the running one.
@@ -65,6 +75,8 @@ public:
     // True when what the running scene shows changed since the last call, a new scene included.
     // Only a front end that draws asks; headless play never pays for the comparison.
     bool lookChanged() { return scene_ && drawn_.changed(*scene_, generation_); }
+    // What the last lookChanged() found changed (see DrawnState).
+    const DrawnState& lastLook() const { return drawn_; }
 
 private:
     void handle(const InputEvent& e);
@@ -76,8 +88,11 @@ private:
     std::unique_ptr<Scene> scene_;
     std::deque<InputEvent> input_;
     unsigned generation_ = 0;
+    unsigned framedGeneration_ = 0;  // the scene the last frame ran
+    bool settling_ = false;          // the last frame handled input or began a scene
     DrawnState drawn_;
     std::vector<std::function<void()>> afterFrame_;
+    std::vector<std::function<double()>> needs_;
 };
 
 // The topmost shown object under a point that catches taps: a button or a blocking image.

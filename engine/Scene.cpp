@@ -151,6 +151,17 @@ void Scene::runDueWaits() {
     sweepRemoved();
 }
 
+double Scene::nextFrameIn() const {
+    double next = kNoFrame;
+    for (const auto& b : behaviours_) {
+        if (b->removed_) continue;
+        if (!b->started_) return 0;
+        next = std::min(next, b->NextFrameIn());
+    }
+    for (const Wait& w : waits_) next = std::min(next, w.due - services_->gameTime);
+    return next;
+}
+
 void Scene::press(Object& button) {
     if (!button.button) return;
     const auto bindings = button.button->bindings;  // a binding may change the button

@@ -76,6 +76,10 @@ public:
     // Calls an operation on a behaviour; false (and a log line) when the operation or argument is wrong.
     bool call(Behaviour& target, const std::string& operation, const Argument& argument);
 
+    // Seconds of game time until a behaviour or a timed wait of the scene needs a frame; kNoFrame
+    // when none does. A behaviour not started yet needs one now.
+    double nextFrameIn() const;
+
     // Frees behaviours detached during the last step.
     void sweepRemoved();
 

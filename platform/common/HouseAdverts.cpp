@@ -85,4 +85,10 @@ void HouseAdverts::deliver(float frameTime) {
     callbacks_.deliver();
 }
 
+double HouseAdverts::nextFrameIn() const {
+    if (callbacks_.waiting() || videoOpen()) return 0;  // the video's countdown moves every frame
+    if (!initialised_) return options_.startDelay - (options_.clock() - createdAt_);
+    return engine::kNoFrame;
+}
+
 }  // namespace common

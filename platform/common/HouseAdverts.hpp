@@ -34,6 +34,7 @@ public:
     void showBanner(const std::string& placement) override;
     void hideBanner(bool destroy) override;
     void deliver(float frameTime) override;
+    double nextFrameIn() const override;
 
     // A video covers the screen: taps go to it, not to the scene.
     bool videoOpen() const { return !playing_.empty(); }

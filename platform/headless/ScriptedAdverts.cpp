@@ -86,4 +86,10 @@ void ScriptedAdverts::deliver(float frameTime) {
     callbacks_.deliver();
 }
 
+double ScriptedAdverts::nextFrameIn() const {
+    if (callbacks_.waiting() || (initialised_ && announce_)) return 0;
+    if (asked_ && !initialised_) return delay_ - waited_;
+    return engine::kNoFrame;
+}
+
 }  // namespace headless

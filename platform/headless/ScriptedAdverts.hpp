@@ -22,6 +22,7 @@ public:
     void showBanner(const std::string& placement) override;
     void hideBanner(bool destroy) override;
     void deliver(float frameTime) override;
+    double nextFrameIn() const override;
 
     // The script's controls. The service is running from the start, with a "rewardedVideo" ready.
     // This stops it: from now on it starts seconds of game time after the next initialise (0: at

@@ -34,6 +34,13 @@ void silenceAlsa() {
 #endif
 }
 
+// A driver that plays into nothing (SDL's "dummy", or "disk" writing a file): no one hears it.
+bool heardDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string name = driver ? driver : "";
+    return name != "dummy" && name != "disk";
+}
+
 // Opens the sound device; false with the reason when there is none.
 bool openDevice(std::string& why) {
     silenceAlsa();
@@ -42,7 +49,10 @@ bool openDevice(std::string& why) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The mixing thread wakes for every buffer: 43 times a second with a device someone hears, about
+    // once a second with one no one does.
+    const int buffer = heardDriver() ? 1024 : 32768;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, buffer) != 0) {
         why = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,6 +61,7 @@ bool openDevice(std::string& why) {
     Mix_AllocateChannels(1);
     return true;
 }
+
 
 }  // namespace
 
@@ -180,7 +191,11 @@ void MixerAudio::play(engine::AudioChannel channel, const std::string& clip, boo
 void MixerAudio::playLocked(engine::AudioChannel channel, const std::string& clip, bool loop) {
     if (!openLocked() || clip.empty()) return;
     if (channel == engine::AudioChannel::Music) {
-        if (Mix_Music* m = music(clip)) Mix_PlayMusic(m, loop ? -1 : 1);
+        if (Mix_Music* m = music(clip)) {
+            Mix_PlayMusic(m, loop ? -1 : 1);
+            // Music no one hears is not decoded: it stays on its channel, paused.
+            if (!heardDriver()) Mix_PauseMusic();
+        }
     } else if (Mix_Chunk* c = effect(clip)) {
         Mix_PlayChannel(kEffectsChannel, c, loop ? -1 : 0);
     }

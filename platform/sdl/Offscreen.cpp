@@ -49,6 +49,12 @@ void OffscreenCanvas::draw(const engine::Scene& scene, unsigned generation, cons
     SDL_RenderPresent(sdlRenderer_);  // the software renderer writes its queued drawing to the surface
 }
 
+void OffscreenCanvas::drawArea(const engine::Scene& scene, const engine::Rect& area, const DrawState& state) {
+    if (!renderer_) return;
+    renderer_->drawArea(scene, viewport_, state, viewport_.toPixels(area));
+    SDL_RenderPresent(sdlRenderer_);
+}
+
 void OffscreenCanvas::drawOver(const engine::Scene& layer) {
     if (!renderer_) return;
     renderer_->drawOver(layer, viewport_);

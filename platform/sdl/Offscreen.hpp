@@ -24,6 +24,8 @@ public:
     // False, with the reason, when the surface or the renderer could not be made.
     bool ready(std::string& error) const;
     void draw(const engine::Scene& scene, unsigned generation, const DrawState& state = {});
+    // Draws again only what lies in an area of the scene, over what draw() left.
+    void drawArea(const engine::Scene& scene, const engine::Rect& area, const DrawState& state = {});
     // Draws the shown objects of another tree over what draw() left (the notices).
     void drawOver(const engine::Scene& layer);
     bool save(const std::string& file, std::string& error) const;

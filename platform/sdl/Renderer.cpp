@@ -53,7 +53,25 @@ void Renderer::draw(const engine::Scene& scene, unsigned generation, const Viewp
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, byte(kBars.r), byte(kBars.g), byte(kBars.b), 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect area = sdlRect(v.sceneArea());
+    drawObjects(scene, v, state, nullptr);
+}
+
+void Renderer::drawArea(const engine::Scene& scene, const Viewport& v, const DrawState& state, const PixelRect& area) {
+    SDL_Rect part = sdlRect(area);
+    const SDL_Rect whole = sdlRect(v.sceneArea());
+    if (!SDL_IntersectRect(&part, &whole, &part)) return;
+    SDL_RenderSetClipRect(renderer_, &part);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(kBars.r), byte(kBars.g), byte(kBars.b), 255);
+    SDL_RenderFillRect(renderer_, &part);
+    const PixelRect cut{part.x, part.y, part.x + part.w, part.y + part.h};
+    drawObjects(scene, v, state, &cut);
+}
+
+void Renderer::drawObjects(const engine::Scene& scene, const Viewport& v, const DrawState& state,
+                           const PixelRect* cut) {
+    SDL_Rect area = sdlRect(v.sceneArea());
+    if (cut) area = sdlRect(*cut);
     SDL_RenderSetClipRect(renderer_, &area);
     // What lies under an opaque object that covers the whole screen (the opening scene's name
     // panel, say) is not drawn at all.
@@ -69,8 +87,15 @@ void Renderer::draw(const engine::Scene& scene, unsigned generation, const Viewp
             break;
         }
     }
-    for (size_t i = from; i < objects.size(); ++i)
-        if (objects[i]->shown()) drawObject(*objects[i], v, state);
+    for (size_t i = from; i < objects.size(); ++i) {
+        const engine::Object& o = *objects[i];
+        if (!o.shown()) continue;
+        if (cut) {
+            const PixelRect r = v.toPixels(o.rect);
+            if (r.x1 <= cut->x0 || r.x0 >= cut->x1 || r.y1 <= cut->y0 || r.y0 >= cut->y1) continue;
+        }
+        drawObject(o, v, state);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -28,6 +28,9 @@ public:
 
     // generation: the engine's scene generation; a new scene drops the textures of the old one.
     void draw(const engine::Scene& scene, unsigned generation, const Viewport& viewport, const DrawState& state = {});
+    // Draws again only what lies in an area of the output, over the picture draw() left there (the
+    // same scene, a few objects changed): the objects that reach into it, in order, cut to it.
+    void drawArea(const engine::Scene& scene, const Viewport& viewport, const DrawState& state, const PixelRect& area);
     // Draws the shown objects of another tree over what draw() left (the advertising service's screens).
     void drawOver(const engine::Scene& layer, const Viewport& viewport, const DrawState& state = {});
 
@@ -51,6 +54,8 @@ private:
     };
 
     void drawObject(const engine::Object& o, const Viewport& v, const DrawState& state);
+    // Clears the clip area and draws every shown object reaching into it (all: null area).
+    void drawObjects(const engine::Scene& scene, const Viewport& v, const DrawState& state, const PixelRect* area);
     void fill(const PixelRect& r, float radius, const engine::Colour& c, float fade);
     void drawPicture(const engine::Object& o, const PixelRect& r, float fade);
     void drawLabel(const engine::Object& o, const PixelRect& r, const Viewport& v, float fade);

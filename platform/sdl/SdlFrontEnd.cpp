@@ -7,6 +7,7 @@
 #include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/PicturesFolderSharer.hpp"
+#include "platform/sdl/QuitSignals.hpp"
 #include "platform/sdl/WebOpener.hpp"
 #include "platform/sdl/Window.hpp"
 
@@ -32,6 +33,7 @@ public:
         look.dataDir = options.dataDir;
         look.afterFirstFrame = [this] { speakers_->openInBackground(); };  // no frame waits for the sound device
         look.frameLog = options.frameLog;
+        look.keyLog = options.keyLog;
         storePath_ = options.storePath;
         pageSize(look.width, look.height);  // a browser page fills its window; zero elsewhere
         return window_.open(look, error);
@@ -87,6 +89,14 @@ private:
 }  // namespace
 
 std::shared_ptr<void> startVideoEarly() { return std::make_shared<EarlyVideo>(); }
+
+std::shared_ptr<void> catchQuitSignals() {
+#ifdef __EMSCRIPTEN__
+    return nullptr;  // a page has no signals and no threads
+#else
+    return std::make_shared<QuitSignals>();
+#endif
+}
 
 std::unique_ptr<common::FrontEnd> makeFrontEnd(engine::Engine& engine, engine::Log& log) {
     return std::make_unique<SdlFrontEnd>(engine, log);

@@ -12,6 +12,8 @@ namespace sdl {
 
 // Starts SDL's video early (see EarlyVideo.hpp); the result is kept until the game ends.
 std::shared_ptr<void> startVideoEarly();
+// SIGTERM and SIGINT close the window even while it sleeps (see QuitSignals.hpp); null in a page.
+std::shared_ptr<void> catchQuitSignals();
 std::unique_ptr<common::FrontEnd> makeFrontEnd(engine::Engine& engine, engine::Log& log);
 std::unique_ptr<common::Camera> makeCamera(const std::string& dataDir, engine::Log& log);
 

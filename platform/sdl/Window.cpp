@@ -1,5 +1,6 @@
 #include "platform/sdl/Window.hpp"
 
+#include "engine/FramePacing.hpp"
 #include "platform/common/HouseAdverts.hpp"
 #include "platform/sdl/BrowserPage.hpp"
 #include "platform/sdl/Offscreen.hpp"
@@ -12,14 +13,15 @@
 #include <malloc.h>
 #endif
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 namespace sdl {
 
 namespace {
-constexpr double kLongestFrame = 0.1;    // a stall (a drag of the window, a breakpoint) is not game time
 constexpr double kFramePeriod = 1.0 / 60;  // frames that draw nothing, or a display without vsync
+constexpr double kCaretBlink = 0.5;        // the caret shows and hides twice a second
 // After a present with vsync the display sets the pace; this floor only keeps a display that claims
 // vsync but does not wait (a virtual X server) from spinning, and stays under a 60 Hz vsync period.
 constexpr double kShortestVsyncFrame = 0.012;
@@ -39,6 +41,12 @@ void keepDriverBuffers() {
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
 #endif
 }
+
+bool anyShown(const engine::Scene& layer) {
+    for (const auto& o : layer.objects())
+        if (o->shown()) return true;
+    return false;
+}
 }  // namespace
 
 Window::Window(engine::Engine& engine, engine::Log& log)
@@ -54,7 +62,7 @@ Window::Window(engine::Engine& engine, engine::Log& log)
 
 Window::~Window() {
     renderer_.reset();
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    picture_.close();
     if (!window_) return;
     SDL_DestroyWindow(window_);
     IMG_Quit();
@@ -94,7 +102,7 @@ bool Window::open(const WindowOptions& options, std::string& error) {
         }
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -102,18 +110,17 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     IMG_Init(IMG_INIT_PNG);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    sdlRenderer_ = picture_.open(window_);
     if (!sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    vsync_ = picture_.vsync();
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.dataDir, &log_);
+    dataDir_ = options.dataDir;
     afterFirstFrame_ = options.afterFirstFrame;
     frameLog_ = options.frameLog;
+    keyLog_ = options.keyLog;
     SDL_StopTextInput();  // letters are moves on the board; text input starts when a field is focused
     return true;
 }
@@ -152,6 +159,7 @@ void Window::pumpEvents() {
     SDL_GetWindowSize(window_, &winW, &winH);
     const float sx = static_cast<float>(v.width) / std::max(winW, 1), sy = static_cast<float>(v.height) / std::max(winH, 1);
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN) keyDown_ = true;
         switch (e.type) {
             case SDL_QUIT:
                 saveState();  // before anything else: the process may not get further
@@ -175,11 +183,13 @@ void Window::pumpEvents() {
                     stale_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     stale_ = true;
+                    resized_ = true;
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 stale_ = true;
+                picture_.lost();
                 break;
             default:
                 // A notice to read, or a video, covers the whole screen: nothing reaches what lies beneath.
@@ -194,13 +204,26 @@ void Window::pumpEvents() {
 DrawState Window::drawState() const {
     DrawState state = input_.drawState(*engine_.scene());
     // The caret blinks twice a second; without a focused field there is nothing to blink.
-    state.caretOn = !state.focused || static_cast<long>(caretClock_ * 2) % 2 == 0;
+    state.caretOn = !state.focused || static_cast<long>(caretClock_ / kCaretBlink) % 2 == 0;
     return state;
 }
 
-void Window::draw(const DrawState& state) {
+void Window::draw(const DrawState& state, bool whole) {
     const Viewport v = viewport();
-    renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+    // What lies over the scene is drawn over it again at every present: not over the window's memory.
+    if (picture_.inWindowMemory() && (anyShown(noticeView_.layer()) || (adverts_ && anyShown(adverts_->layer()))))
+        whole = true;
+    picture_.begin(v, whole);
+    if (whole) {
+        renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
+    } else {
+        for (const engine::Rect& r : changedAreas(state)) {
+            const PixelRect p = v.toPixels(r);
+            renderer_->drawArea(*engine_.scene(), v, state, p);
+            picture_.drawn(p, v);
+        }
+    }
+    picture_.sceneDone();
     if (adverts_)
         renderer_->drawOver(adverts_->layer(), v,
                             adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
@@ -232,6 +255,14 @@ void Window::draw(const DrawState& state) {
     }
 }
 
+std::vector<engine::Rect> Window::changedAreas(const DrawState& state) const {
+    std::vector<engine::Rect> areas = engine_.lastLook().changedAreas();
+    // The input's part of the picture: the button under the finger, the focused field and its caret.
+    for (const engine::Object* o : {shown_.pressed, state.pressed, shown_.focused, state.focused})
+        if (o) areas.push_back(o->rect);
+    return areas;
+}
+
 bool Window::updateNotices() {
     const engine::Notices* notices = engine_.services().notices;
     return notices && noticeView_.update(*notices);
@@ -249,28 +280,61 @@ bool Window::present() {
     if (noticeState.pressed != shownNoticePress_) changed = true;
     shownNoticePress_ = noticeState.pressed;
     if (!changed && !stale_ && common::sameInput(state, shown_)) return false;
-    draw(state);
-    SDL_RenderPresent(sdlRenderer_);
+    if (resized_ && picture_.inWindowMemory()) {
+        renderer_.reset();  // its textures go with the renderer the resized window's memory replaces
+        if (picture_.remade()) sdlRenderer_ = picture_.renderer();
+        if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, dataDir_, &log_);
+    }
+    resized_ = false;
+    if (!renderer_ || !sdlRenderer_) return false;
+    // Exposed, resized, a new scene: the whole picture; otherwise what changed.
+    const bool whole = stale_ || engine_.lastLook().wholeChanged();
+    draw(state, whole);
+    picture_.show(whole);
     shown_ = state;
     stale_ = false;
     return true;
 }
 
 bool Window::step(double dt) {
+    const Uint64 woke = SDL_GetPerformanceCounter();
+    keyDown_ = false;
     pumpEvents();
     if (closed_) return false;
     engine_.frame(dt);
     caretClock_ += dt;
     if (engine::Scene* scene = engine_.scene()) input_.sync(*scene, engine_.sceneGeneration());
     presented_ = present();
+    if (keyDown_ && !keyLog_.empty()) logKey(woke);
     if (presented_ && afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
     return true;
 }
 
+double Window::untilNextFrame(double spent) const {
+    double due = engine_.nextFrameIn();
+    if (stale_) due = 0;
+    // The start-up script times frames at the display's pace.
+    if (!frameLog_.empty()) due = 0;
+    if (shown_.focused) due = std::min(due, kCaretBlink - std::fmod(caretClock_, kCaretBlink));
+    const double period = (presented_ && vsync_) ? kShortestVsyncFrame : kFramePeriod;
+    return engine::pacing::waitBeforeNextFrame(due, spent, period);
+}
+
 void Window::rest(double seconds) {
     // An event ends the rest at once: a tap is answered in the next frame, not at the next tick.
-    const int ms = static_cast<int>(seconds * 1000);
+    if (seconds == engine::kNoFrame) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const int ms = static_cast<int>(std::ceil(seconds * 1000));  // never wake just before what is due
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Window::logKey(Uint64 woke) {
+    if (FILE* f = std::fopen(keyLog_.c_str(), "a")) {
+        std::fprintf(f, "%.1f\n", static_cast<double>(SDL_GetPerformanceCounter() - woke) * 1e6 / static_cast<double>(SDL_GetPerformanceFrequency()));
+        std::fclose(f);
+    }
 }
 
 void Window::logFrame(Uint64 start) {
@@ -292,17 +356,20 @@ void Window::logFrame(Uint64 start) {
 void Window::run(bool firstFrameOnly) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    double planned = kFramePeriod;  // how long the loop meant the time since the last frame to be
     while (!closed_) {
         if (hidden_) {
             // Nothing to show: wait for the window to come back, and let no game time pass meanwhile.
-            SDL_WaitEventTimeout(nullptr, 100);
+            SDL_WaitEvent(nullptr);
             pumpEvents();
             last = SDL_GetPerformanceCounter();
+            planned = kFramePeriod;
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         // Real time, also across a rest: the board's clock keeps the time of the wall.
-        const double dt = std::clamp((now - last) / ticks, 0.0, kLongestFrame);
+        const double elapsed = now >= last ? (now - last) / ticks : 0.0;
+        const double dt = engine::pacing::frameTime(elapsed, planned, kFramePeriod);
         last = now;
         if (firstFrameOnly) {
             // Timing the start-up: what may wait for the first frame is not part of it. The moment of
@@ -317,8 +384,9 @@ void Window::run(bool firstFrameOnly) {
         if (!step(dt)) break;
         if (!frameLog_.empty()) logFrame(now);
         const double spent = (SDL_GetPerformanceCounter() - now) / ticks;
-        const double period = (presented_ && vsync_) ? kShortestVsyncFrame : kFramePeriod;
-        if (spent < period) rest(period - spent);
+        const double wait = untilNextFrame(spent);
+        rest(wait);
+        planned = wait == engine::kNoFrame ? engine::kNoFrame : spent + wait;
     }
 }
 
@@ -327,7 +395,7 @@ bool Window::shot(const std::string& file, std::string& error) {
         error = "no scene is running";
         return false;
     }
-    draw(drawState());
+    draw(drawState(), true);
     const Viewport v = viewport();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, v.width, v.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
@@ -338,7 +406,7 @@ bool Window::shot(const std::string& file, std::string& error) {
     if (!ok) error = std::string("cannot read the window back: ") + SDL_GetError();
     else ok = savePng(s, file, error);
     SDL_FreeSurface(s);
-    SDL_RenderPresent(sdlRenderer_);
+    picture_.show(true);
     return ok;
 }
 

@@ -1,10 +1,11 @@
-// The game in a window: events in, one engine frame, and the scene drawn letterboxed and presented
-// only when something it shows changed; otherwise the loop rests until the next event or frame.
+// The game in a window: events in, one engine frame, and what changed on screen drawn again and shown,
+// letterboxed; between frames the loop sleeps until an event comes or something is due.
 #pragma once
 
 #include "engine/DrawnState.hpp"
 #include "engine/Engine.hpp"
 #include "platform/sdl/Input.hpp"
+#include "platform/sdl/KeptPicture.hpp"
 #include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Renderer.hpp"
 
@@ -31,6 +32,9 @@ struct WindowOptions {
     // When set, the length of every frame of the first two seconds is written to this file (one a
     // line, in milliseconds), and the window then closes itself: the start-up script reads it.
     std::string frameLog;
+    // When set, for every key that goes down, the microseconds from the wake that brought it to the
+    // end of the present that shows it are added to this file, one a line.
+    std::string keyLog;
 };
 
 class Window {
@@ -47,8 +51,8 @@ public:
     // picture changed (or the window was exposed or resized). False once the player has closed the
     // window (the store is checkpointed by then).
     bool step(double dt);
-    // Frames at the display's pace, each with its real duration, until the window is closed. A frame
-    // that changes nothing on screen is not drawn, and the loop sleeps until the next one is due.
+    // Frames when something is due (at most at the display's pace), each counting the real time since
+    // the last, until the window is closed. A frame that changes nothing on screen is not drawn.
     // firstFrameOnly: stop right after the first presented frame (for timing the start-up).
     void run(bool firstFrameOnly = false);
     // Saves a PNG of what the window shows.
@@ -69,13 +73,19 @@ private:
     void pumpEvents();
     void saveState();
     DrawState drawState() const;
-    void draw(const DrawState& state);
+    // whole: everything again; otherwise only what changed since the last present, into the kept picture.
+    void draw(const DrawState& state, bool whole);
+    // The scene areas to draw again: the objects that changed, and those the input shows otherwise.
+    std::vector<engine::Rect> changedAreas(const DrawState& state) const;
     // Brings the notices' layer in line with the engine's notices; true when it changed.
     bool updateNotices();
     // Draws and presents when the picture differs from the one on screen; true when it did.
     bool present();
+    // Seconds the loop may sleep after a frame that took spent seconds (kNoFrame: until an event).
+    double untilNextFrame(double spent) const;
     void rest(double seconds);
     void logFrame(Uint64 start);
+    void logKey(Uint64 woke);
     Viewport viewport() const;
 
     engine::Engine& engine_;
@@ -90,6 +100,9 @@ private:
     NoticeView noticeView_;    // the notices about the device, over everything else
     InputRouter noticeInput_;  // taps while a notice waits to be read
     bool vsync_ = false;
+    KeptPicture picture_;  // so that a frame draws again only what changed
+    bool resized_ = false;
+    std::string dataDir_;
     bool closed_ = false;
     bool hidden_ = false;
     bool textInput_ = false;
@@ -100,6 +113,8 @@ private:
     DrawState shown_;         // the input's part of the picture on screen
     const engine::Object* shownNoticePress_ = nullptr;
     std::string frameLog_;
+    std::string keyLog_;
+    bool keyDown_ = false;  // the events of this frame held a key going down
     std::vector<Uint64> frameStarts_;
 };
 
