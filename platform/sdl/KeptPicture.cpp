@@ -7,6 +7,12 @@ namespace sdl {
 namespace {
 // Mesa's software rasterisers. Asked of a bare context, before a renderer compiles shaders for nothing.
 bool softwareGl(SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    // A page's canvas has one WebGL context, the renderer's: a context made and dropped here first
+    // would leave the canvas without its own.
+    (void)window;
+    return false;
+#endif
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) return false;
     using GetString = const unsigned char* (*)(unsigned);
