@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 
+#include "app/SceneMode.hpp"
 #include "app/Session.hpp"
 #include "core/Keys.hpp"
 #include "core/MenuIniziale.hpp"
@@ -38,23 +39,16 @@ namespace {
 void prepareStore(engine::Store& store, const std::string& scene, const core::SceneLibrary& library) {
     namespace keys = core::keys;
     core::repairClassicCounters(store);
-    if (!store.has(keys::nuovoArrivato)) core::writeFirstRunValues(store);
+    if (!store.has(keys::nuovoArrivato)) core::writeFirstRunValues(store, library.counts());
     // The menu shows the panel the opening scene would have asked for.
     if (scene == keys::sceneMenu && store.getText(keys::posizioneMenu).empty())
         store.setText(keys::posizioneMenu, "MenuPrincipale");
-    const bool adventure = scene.rfind(keys::modeAvventura, 0) == 0;
-    if (adventure && (scene == keys::modeAvventura || library.isPuzzle(scene))) {
-        store.setText(keys::modalita, keys::modeAvventura);
-        store.setText(keys::dimensioneGriglia, keys::modeAvventura);
-        return;
-    }
-    if (!library.isPuzzle(scene)) return;
-    const size_t at = scene.find(keys::modeClassica);
-    if (at == std::string::npos) return;
-    const std::string size = scene.substr(at + keys::modeClassica.size());
-    store.setText(keys::modalita, keys::modeClassica);
-    store.setText(keys::dimensioneGriglia, size);
-    store.setText(keys::dimensioneGriglia2, size);  // as the menu's choice of size would
+    const std::optional<SceneMode> played = sceneMode(scene, library);
+    if (!played) return;
+    store.setText(keys::modalita, played->mode);
+    store.setText(keys::dimensioneGriglia, played->size);
+    if (played->mode == keys::modeAvventura) return;
+    store.setText(keys::dimensioneGriglia2, played->size);  // as the menu's choice of size would
 }
 
 // The player closed the window in the middle of a script.

@@ -152,25 +152,27 @@ auto namingTheFile(const std::string& file, F&& f) {
 
 }  // namespace
 
-json SceneLoader::objectsOf(const json& doc, const std::string& file) const {
+json SceneLoader::objectsOf(const json& doc, const std::string& file, const std::string& variant) const {
     Context top{file, "", ""};
     // Before anything copies or walks it: every walk below recurses once per level.
     if (nestsDeeperThan(doc)) top.fail("", JsonTooDeep().what());
     if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
-    checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
+    checkKeys(top, doc, {"about", "version", "scene", "objects", "comment", "params", "variants"}, "");
     if (!doc.contains("version") || !doc["version"].is_number_integer())
         top.fail("version", "missing format version");
     const int version = doc["version"].get<int>();
     if (version != 1 && version != kSceneFormatVersion)
         top.fail("version", "unsupported format version " + doc["version"].dump());
     if (!doc.contains("objects") || !doc["objects"].is_array()) top.fail("objects", "expected a list of objects");
+    if (version != kSceneFormatVersion && (doc.contains("params") || doc.contains("variants") || !variant.empty()))
+        top.fail("params", "only a version 2 scene takes parameters");
     // Version 2 writes prefabs, styles and relative places; expanded, it is a plain tree like version 1.
-    return version == kSceneFormatVersion ? expander_.expand(doc, file) : doc["objects"];
+    return version == kSceneFormatVersion ? expander_.expand(doc, file, variant) : doc["objects"];
 }
 
 std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& file, const std::string& sceneName,
-                                         Services& services) const {
-    return namingTheFile(file, [&] { return build(objectsOf(doc, file), file, sceneName, services); });
+                                         Services& services, const std::string& variant) const {
+    return namingTheFile(file, [&] { return build(objectsOf(doc, file, variant), file, sceneName, services); });
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string& file, const std::string& sceneName,
@@ -382,16 +384,17 @@ std::unique_ptr<Scene> SceneLoader::loadFile(const std::string& path, const std:
 }
 
 std::unique_ptr<Scene> SceneLoader::loadFileCached(const std::string& path, const std::string& sceneName,
-                                                   Services& services) const {
+                                                   Services& services, const std::string& variant) const {
     return namingTheFile(path, [&] {
-        // Read and expanded once; every later load of the scene is built from that copy.
+        // Read and expanded once a variant; every later load of the scene is built from that copy.
         std::error_code ec;
         const auto stamp = std::filesystem::last_write_time(path, ec);
-        auto it = cache_.find(path);
+        const std::string key = variant.empty() ? path : path + "#" + variant;
+        auto it = cache_.find(key);
         if (it == cache_.end() || ec || it->second.stamp != stamp) {
-            json objects = objectsOf(readJsonFile(path), path);
+            json objects = objectsOf(readJsonFile(path), path, variant);
             if (ec) return build(objects, path, sceneName, services);
-            it = cache_.insert_or_assign(path, Cached{stamp, std::move(objects)}).first;
+            it = cache_.insert_or_assign(key, Cached{stamp, std::move(objects)}).first;
         }
         return build(it->second.objects, path, sceneName, services);
     });

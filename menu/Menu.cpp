@@ -1,6 +1,7 @@
 #include "menu/Menu.hpp"
 
 #include "core/Keys.hpp"
+#include "core/PuzzleCounts.hpp"
 #include "core/PuzzleWipe.hpp"
 #include "core/SavedCount.hpp"
 #include "core/VideoButton.hpp"
@@ -369,10 +370,11 @@ void Menu::tuttiLivelliFatti(const std::string& size) {
     engine::Store& store = scene().store();
     const std::string mode = store.getText(keys::modalita);
     const std::string storedSize = store.getText(keys::dimensioneGriglia);
-    for (int n = 1; n <= 4; ++n)
+    const int perSize = core::puzzleCounts(scene()).puzzlesPerSize;
+    for (int n = 1; n <= perSize; ++n)
         if (store.getInt(keys::fattoFlag(std::to_string(n), mode, storedSize)) != 1) return;
     store.setInt(keys::classicaDafare(size), 1);
-    for (int n = 1; n <= 4; ++n) store.setInt(keys::fattoFlag(std::to_string(n), mode, storedSize), 0);
+    for (int n = 1; n <= perSize; ++n) store.setInt(keys::fattoFlag(std::to_string(n), mode, storedSize), 0);
 }
 
 void Menu::TuttiLivelliFatti5x5() { tuttiLivelliFatti("5x5"); }
