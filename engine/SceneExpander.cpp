@@ -2,10 +2,10 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/JsonDepth.hpp"
+#include "engine/LoadContext.hpp"
 #include "engine/SceneLoader.hpp"
 #include "engine/Utf8.hpp"
 
-#include <cmath>
 #include <set>
 
 namespace engine {
@@ -26,22 +26,10 @@ const std::set<std::string> kObjectKeys = {"name",   "rect",  "size",   "anchor"
                                            "behaviours", "layout", "children", "comment"};
 const std::set<std::string> kInstanceKeys = {"prefab", "params", "for", "each"};
 
-struct Where {
-    const std::string& file;
-    std::string origin;  // "prefab FILE, instance NAME" for objects that came from a prefab
-    std::string object;
+// The expander names its place in the file as the loader does.
+using Where = LoadContext;
 
-    [[noreturn]] void fail(const std::string& field, const std::string& cause) const {
-        throw LoadError(origin.empty() ? file : file + " (" + origin + ")", object, field, cause);
-    }
-};
-
-float num(const Where& w, const json& v, const std::string& field) {
-    if (!v.is_number()) w.fail(field, "expected a number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e6) w.fail(field, "number out of range");
-    return static_cast<float>(d);
-}
+float num(const Where& w, const json& v, const std::string& field) { return checkedNumber(w, v, field); }
 
 // [a, b] or a single number standing for both.
 std::pair<float, float> pairOf(const Where& w, const json& v, const std::string& field) {
