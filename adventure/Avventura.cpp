@@ -27,7 +27,7 @@ bool contaApertura(int livello) {
 // The level whose completion opens a level's story panel; 0 for none.
 int cancello(int livello) { return livello == 1 ? 0 : livello - 1; }
 // Every level of the road has a story panel but 10 and 11.
-bool haPannello(int livello, int livelli) { return livello >= 1 && livello <= livelli && livello != 10 && livello != 11; }
+bool hasStoryPanel(int level, int levels) { return level >= 1 && level <= levels && level != 10 && level != 11; }
 
 using A = Avventura;
 
@@ -130,7 +130,7 @@ const engine::ClassInfo& Avventura::Info() {
             .op("SetDimensioneGriglia", &A::SetDimensioneGriglia)
             .op("TestLivelliFatti", &A::TestLivelliFatti);
         for (int l = 1; l <= kLivelli; ++l) {
-            if (!haPannello(l, kLivelli)) continue;
+            if (!hasStoryPanel(l, kLivelli)) continue;
             b.op(numbered("ApriTestoLivello" + std::to_string(l), &A::ApriTestoLivello, l));
             b.op(numbered("ChiudiTestoLivello" + std::to_string(l), &A::ChiudiTestoLivello, l));
         }
@@ -361,7 +361,7 @@ void Avventura::contaPubblicita2() {
 }
 
 void Avventura::ApriTestoLivello(int livello) {
-    if (!haPannello(livello, std::min(core::puzzleCounts(scene()).levels, kLivelli))) return;
+    if (!hasStoryPanel(livello, std::min(core::puzzleCounts(scene()).levels, kLivelli))) return;
     engine::Store& store = scene().store();
     const int g = cancello(livello);
     if (g != 0 && store.getText(keys::livello(g)) == "0") {

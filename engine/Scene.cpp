@@ -3,12 +3,26 @@
 #include "engine/Reflection.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
 Services& Behaviour::services() const { return scene_->services(); }
 
 Scene::Scene(std::string name, Services& services) : name_(std::move(name)), services_(&services) {}
+
+Store& Scene::store() const {
+    if (!services_->store) throw std::logic_error("scene '" + name_ + "': the front end gave its services no store");
+    return *services_->store;
+}
+
+Log& Scene::log() const {
+    struct Silent : Log {
+        void write(LogLevel, const std::string&) override {}
+    };
+    static Silent silent;
+    return services_->log ? *services_->log : silent;
+}
 
 Scene::~Scene() {
     // The service outlives every scene: nothing of this one may stay registered with it.

@@ -24,8 +24,10 @@ public:
 
     const std::string& name() const { return name_; }
     Services& services() const { return *services_; }
-    Store& store() const { return *services_->store; }
-    Log& log() const { return *services_->log; }
+    // The saved state; a front end that gave no store is a fault of the program, refused by name.
+    Store& store() const;
+    // The diagnostic log; without one the lines go nowhere.
+    Log& log() const;
     double frameTime() const { return services_->frameTime; }
 
     // Objects in tree order (parents before children, siblings in file order).
