@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps build run test bench fuzz clean web web-serve web-test
 
 all: build
 
@@ -31,5 +31,19 @@ fuzz: deps
 	@cmake --build build-asan -j $(JOBS) --target fuzz_SceneLoaderFuzz fuzz_IpuzFuzz fuzz_ScriptFuzz
 	bash scripts/fuzz $(FUZZ_SECONDS) build-asan
 
+# The game for a phone's browser, in build-web/site/ (see README): installs what it needs first.
+web:
+	@bash scripts/build-web
+
+# Serves build-web/site on 127.0.0.1 (WEB_PORT, 8080 when unset) and prints the address.
+WEB_PORT ?= 8080
+web-serve:
+	@test -f build-web/site/index.html || $(MAKE) web
+	@node tests/web/serve.mjs build-web/site $(WEB_PORT)
+
+# The browser tests: headless chromium at a phone's size, with touch.
+web-test: web
+	node --test tests/web/
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-web/game build-web/site

@@ -6,19 +6,14 @@
 #include "core/MenuIniziale.hpp"
 #include "core/SceneLibrary.hpp"
 #include "core/SqliteStore.hpp"
+#include "core/StoreFolding.hpp"
 #include "core/StoreNotices.hpp"
 #include "core/StorePath.hpp"
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
-#include "platform/sdl/EarlyVideo.hpp"
-#include "platform/sdl/HouseAdverts.hpp"
-#include "platform/sdl/MixerAudio.hpp"
-#include "platform/sdl/NoticeView.hpp"
-#include "platform/sdl/Offscreen.hpp"
-#include "platform/sdl/PicturesFolderSharer.hpp"
-#include "platform/sdl/WebOpener.hpp"
-#include "platform/sdl/Window.hpp"
+#include "platform/common/FrontEnd.hpp"
+#include "platform/sdl/SdlFrontEnd.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -100,15 +95,18 @@ int finish(core::SqliteStore& store, int status) {
 }  // namespace
 
 int run(const Options& options, bool developerBuild) {
-    std::optional<sdl::EarlyVideo> video;  // before the store's thread exists: see EarlyVideo.hpp
-    if (!options.headless) video.emplace();
-    headless::HeadlessDevices devices(options.headless ? nullptr : &std::cerr, std::random_device{}(),
+    std::shared_ptr<void> video;  // before the store's thread exists: see platform/sdl/EarlyVideo.hpp
+    if (!options.headless) video = sdl::startVideoEarly();
+    // What the engine keeps references to lives on the heap: in a browser page the frame loop returns
+    // to the browser and this function's stack is given up (platform/sdl/BrowserPage.hpp).
+    auto devicesKept = std::make_unique<headless::HeadlessDevices>(options.headless ? nullptr : &std::cerr, std::random_device{}(),
                                       logOptions(options, developerBuild));
+    headless::HeadlessDevices& devices = *devicesKept;
     headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
     try {
         const std::string path = options.store.empty() ? core::defaultStorePath() : options.store;
-        core::SqliteStoreOptions storeOptions;
+        core::SqliteStoreOptions storeOptions = core::storeOptionsForThisPlatform();
         if (options.checkpointEveryMs > 0) storeOptions.checkpointEvery = std::chrono::milliseconds(options.checkpointEveryMs);
         store = std::make_unique<core::SqliteStore>(path, &log, storeOptions);
     } catch (const core::StoreLockedError& e) {
@@ -121,18 +119,19 @@ int run(const Options& options, bool developerBuild) {
     if (options.headless)
         for (const auto& l : log.lines) std::cerr << l << '\n';  // a quarantined store is worth knowing about
 
-    // The window's own sound and browser replace the recording ones; declared first, they outlive the engine.
-    std::unique_ptr<sdl::MixerAudio> speakers;
-    std::unique_ptr<sdl::BrowserOpener> browser;
-    std::unique_ptr<sdl::HouseAdverts> house;
-    std::unique_ptr<sdl::PicturesFolderSharer> pictures;
-    engine::Services services = devices.services(store.get(), developerBuild);
+    // The front end's sound, browser and adverts replace the recording ones; declared before the
+    // session, the front end outlives the engine, whose scenes still speak to its devices as they go.
+    std::unique_ptr<common::FrontEnd> window;
+    auto servicesKept = std::make_unique<engine::Services>(devices.services(store.get(), developerBuild));
+    engine::Services& services = *servicesKept;
     services.advertGameId = advertGameId();
     // What the store has to tell the player, over every scene: what opening it set aside, and
     // commits that keep failing.
-    engine::Notices notices;
-    services.notices = &notices;
-    core::StoreNotices storeNotices(*store, notices);
+    // On the heap, as the rest the engine refers to (a page gives up this stack).
+    auto noticesKept = std::make_unique<engine::Notices>();
+    engine::Notices* notices = noticesKept.get();
+    services.notices = notices;
+    auto storeNotices = std::make_unique<core::StoreNotices>(*store, *notices);
     std::unique_ptr<Session> session;
     try {
         session = std::make_unique<Session>(services, options.dataDir, options.puzzlesDir);
@@ -141,28 +140,15 @@ int run(const Options& options, bool developerBuild) {
         return 2;
     }
     engine::Engine& engine = session->engine();
-    engine.afterEveryFrame([&storeNotices, &services] { storeNotices.update(services.gameTime); });
+    engine.afterEveryFrame([watch = storeNotices.get(), kept = &services] { watch->update(kept->gameTime); });
     const core::SceneLibrary* library = &session->library();
 
-    std::unique_ptr<sdl::Window> window;
-    // The sound device may still be looked for on its own thread: that ends before the window shuts SDL down.
-    struct SoundSettled {
-        std::unique_ptr<sdl::MixerAudio>& speakers;
-        ~SoundSettled() {
-            if (speakers) speakers->settle();
-        }
-    } soundSettled{speakers};
     if (!options.headless) {
-        speakers = std::make_unique<sdl::MixerAudio>(options.dataDir + "/audio", &log);
-        browser = std::make_unique<sdl::BrowserOpener>(&log);
-        window = std::make_unique<sdl::Window>(engine, log);
-        sdl::HouseAdvertsOptions houseOptions;
-        houseOptions.everyVideoFails = everyVideoFails();
-        house = std::make_unique<sdl::HouseAdverts>(houseOptions, &log);
-        window->setAdverts(house.get());
-        sdl::WindowOptions look;
+        window = sdl::makeFrontEnd(engine, log);
+        common::FrontEndOptions look;
         look.dataDir = options.dataDir;
-        look.afterFirstFrame = [&speakers] { speakers->openInBackground(); };  // no frame waits for the sound device
+        look.storePath = store->path();
+        look.everyVideoFails = everyVideoFails();
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         std::string why;
         if (!window->open(look, why)) {
@@ -170,11 +156,10 @@ int run(const Options& options, bool developerBuild) {
                       << "; run it with --headless --script FILE, or under a virtual display: xvfb-run -a incroci\n";
             return 2;
         }
-        services.audio = speakers.get();
-        services.web = browser.get();
-        services.adverts = house.get();
-        pictures = std::make_unique<sdl::PicturesFolderSharer>(&log);
-        services.sharer = pictures.get();
+        services.audio = window->audio();
+        services.web = window->web();
+        services.adverts = window->adverts();
+        services.sharer = window->sharer();
     }
 
     const std::string first = options.scene.empty() && window ? kOpeningScene : options.scene;
@@ -203,8 +188,7 @@ int run(const Options& options, bool developerBuild) {
     }
     // Screenshots: of the window when there is one, else drawn by the same renderer off screen.
     headless::ScriptHooks hooks;
-    std::unique_ptr<sdl::OffscreenCanvas> canvas;
-    sdl::NoticeView noticeView;
+    std::unique_ptr<common::Camera> camera;
     if (window) {
         hooks.frame = [&](float dt) {
             if (!window->step(dt)) throw WindowClosed{};  // one engine frame per displayed frame
@@ -216,12 +200,8 @@ int run(const Options& options, bool developerBuild) {
                 why = "no scene is running";
                 return false;
             }
-            if (!canvas) canvas = std::make_unique<sdl::OffscreenCanvas>(options.dataDir, &log);
-            if (!canvas->ready(why)) return false;
-            canvas->draw(*engine.scene(), engine.sceneGeneration());
-            noticeView.update(notices);
-            canvas->drawOver(noticeView.layer());
-            return canvas->save(png, why);
+            if (!camera) camera = sdl::makeCamera(options.dataDir, log);
+            return camera->shot(*engine.scene(), engine.sceneGeneration(), notices, png, why);
         };
     }
     // In the window the house adverts run on their own; only --headless has the scripted ones.
@@ -247,7 +227,12 @@ int main(int argc, char** argv, bool developerBuild) {
         std::cerr << "incroci: " << error << '\n' << usage();
         return 2;
     }
-    return run(*options, developerBuild);
+    const int status = run(*options, developerBuild);
+#if defined(__EMSCRIPTEN__)
+    // The page's ?script= ends with this line on the console: the browser tests wait for it.
+    if (!options->script.empty()) std::cout << "script: exit " << status << std::endl;
+#endif
+    return status;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "engine/Utf8.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 
@@ -68,6 +69,10 @@ void Engine::handle(const InputEvent& e) {
             if (o && keyReaches(*scene_, *o)) scene_->press(*o);
             break;
         }
+        case InputEvent::Kind::PhysicalKey:
+            if (Object* o = buttonForKey(*scene_, e.text)) scene_->press(*o);
+            else services_.keyboard.press(gameKeyName(e.text));
+            break;
         case InputEvent::Kind::Text: {
             Object* o = scene_->find(e.object);
             if (o && o->textField) {
@@ -182,6 +187,12 @@ bool keyReaches(const Scene& scene, const Object& button) {
         if (o.image && o.image->blocksTaps && o.rect.contains(cx, cy) && o.shown()) return false;
     }
     return true;
+}
+
+std::string gameKeyName(const std::string& sceneKey) {
+    std::string name = sceneKey;
+    for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
 Object* buttonForKey(const Scene& scene, const std::string& key) {

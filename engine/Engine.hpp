@@ -21,7 +21,7 @@ public:
 };
 
 struct InputEvent {
-    enum class Kind { Tap, Key, Text, Call, KeyPress };
+    enum class Kind { Tap, Key, Text, Call, KeyPress, PhysicalKey };
     Kind kind = Kind::Tap;
     std::string object;  // Tap, Text: the object; Call: the object carrying the behaviour (may be empty)
     std::string text;    // Key: the key name; Text: the typed text
@@ -33,6 +33,10 @@ struct InputEvent {
     static InputEvent key(std::string name) { return {Kind::Key, {}, std::move(name), {}, {}, {}}; }
     // A physical key pressing the button that declares it (see buttonForKey).
     static InputEvent keyPress(std::string object) { return {Kind::KeyPress, std::move(object), {}, {}, {}, {}}; }
+    // A key of a real keyboard, by the name scenes give keys ("P", "Backspace"), resolved once, when it
+    // runs: it presses the reachable button that declares it, and only when none does it reaches the
+    // game by name (gameKeyName), so one key press never both types a letter and acts as a named key.
+    static InputEvent physicalKey(std::string name) { return {Kind::PhysicalKey, {}, std::move(name), {}, {}, {}}; }
     static InputEvent typed(std::string object, std::string text) {
         return {Kind::Text, std::move(object), std::move(text), {}, {}, {}};
     }
@@ -82,6 +86,8 @@ Object* catcherAt(const Scene& scene, float x, float y);
 Object* tappableAt(const Scene& scene, float x, float y);
 // The button that declares this physical key, when no shown panel covers it now.
 Object* buttonForKey(const Scene& scene, const std::string& key);
+// The name the game knows a key by: lower case, spaces as underscores ("P" -> "p", "Left Shift" -> "left_shift").
+std::string gameKeyName(const std::string& sceneKey);
 // A key would reach this button: shown, tappable, and no shown panel above it at its centre.
 bool keyReaches(const Scene& scene, const Object& button);
 // A tap on the button would reach it: shown, tappable and not covered at its centre by a shown panel.

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#if defined(__unix__)
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)  // emscripten defines __unix__ too
 #include <dlfcn.h>
 #endif
 
@@ -21,7 +21,7 @@ constexpr int kEffectsChannel = 0;  // the only mixing channel: a new effect cut
 extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 void silenceAlsa() {
-#if defined(__unix__)
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
     static const bool done = [] {
         void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);  // kept open: SDL loads the same one
         if (!alsa) return false;
@@ -83,6 +83,17 @@ void MixerAudio::openInBackground() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (tried_ || opening_) return;
     opening_ = true;
+#if defined(__EMSCRIPTEN__)
+    // A page has no threads here; the browser's audio opens at once and plays from the first tap.
+    std::string why;
+    open_ = openDevice(why);
+    tried_ = true;
+    opening_ = false;
+    unsaid_ = open_ ? "" : why;
+    if (open_ && !pendingMusic_.empty()) playLocked(engine::AudioChannel::Music, pendingMusic_, pendingLoop_);
+    pendingMusic_.clear();
+    return;
+#endif
     // On a machine without a sound card the search takes about a tenth of a second: not on the frame thread.
     opener_ = std::thread([this] {
         std::string why;

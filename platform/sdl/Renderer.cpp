@@ -1,6 +1,6 @@
 #include "platform/sdl/Renderer.hpp"
 
-#include "platform/sdl/TextLayout.hpp"
+#include "platform/common/TextLayout.hpp"
 
 #include <SDL_image.h>
 
@@ -188,7 +188,7 @@ void Renderer::makeText(TextTexture& t, const std::string& text, int pixels, boo
     t.fits = true;
     t.ready = true;
     if (pixels < 1 || boxW < 1 || boxH < 1) return;
-    TextMetrics m;
+    common::TextMetrics m;
     m.width = [&](int size, const std::string& s) {
         int w = 0, h = 0;
         TTF_Font* f = fonts_.get(bold, size);
@@ -204,7 +204,7 @@ void Renderer::makeText(TextTexture& t, const std::string& text, int pixels, boo
         return f ? TTF_FontHeight(f) : size;
     };
     // Long clues shrink until they fit; below a third of the size (or 7 pixels) they are cut instead.
-    const FittedText fitted = fitText(text, pixels, std::max(7, pixels / 3), boxW, boxH, m);
+    const common::FittedText fitted = common::fitText(text, pixels, std::max(7, pixels / 3), boxW, boxH, m);
     TTF_Font* font = fonts_.get(bold, fitted.size);
     if (!font) return;
     t.fits = fitted.fits;

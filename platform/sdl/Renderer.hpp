@@ -4,7 +4,8 @@
 
 #include "engine/Scene.hpp"
 #include "platform/sdl/Fonts.hpp"
-#include "platform/sdl/Viewport.hpp"
+#include "platform/common/DrawState.hpp"
+#include "platform/common/Viewport.hpp"
 
 #include <SDL.h>
 
@@ -14,12 +15,9 @@
 
 namespace sdl {
 
-// What the input adds to the picture: the button under a finger that is down, the focused field.
-struct DrawState {
-    const engine::Object* pressed = nullptr;
-    const engine::Object* focused = nullptr;
-    bool caretOn = true;
-};
+using common::DrawState;
+using common::PixelRect;
+using common::Viewport;
 
 class Renderer {
 public:

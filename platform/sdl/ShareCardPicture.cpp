@@ -1,7 +1,7 @@
 #include "platform/sdl/ShareCardPicture.hpp"
 
 #include "platform/sdl/Fonts.hpp"
-#include "platform/sdl/TextLayout.hpp"
+#include "platform/common/TextLayout.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -30,7 +30,7 @@ int write(SDL_Surface* card, Fonts& fonts, const std::string& text, bool bold, i
         TTF_SizeUTF8(font, t.c_str(), &w, &h);
         return w;
     };
-    for (const std::string& line : wrapText(text, card->w - 2 * kMargin, width)) {
+    for (const std::string& line : common::wrapText(text, card->w - 2 * kMargin, width)) {
         if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), colour)) {
             SDL_Rect at{(card->w - glyphs->w) / 2, y, glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, card, &at);

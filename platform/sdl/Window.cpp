@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.hpp"
 
-#include "platform/sdl/HouseAdverts.hpp"
+#include "platform/common/HouseAdverts.hpp"
+#include "platform/sdl/BrowserPage.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/QuietStandardError.hpp"
 
@@ -37,10 +38,6 @@ void keepDriverBuffers() {
     mallopt(M_MMAP_THRESHOLD, 8 << 20);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
 #endif
-}
-
-bool sameInput(const DrawState& a, const DrawState& b) {
-    return a.pressed == b.pressed && a.focused == b.focused && a.caretOn == b.caretOn;
 }
 }  // namespace
 
@@ -127,6 +124,23 @@ Viewport Window::viewport() const {
     return Viewport::fit(w, h);
 }
 
+void Window::windowPoint(float sceneX, float sceneY, float& x, float& y) const {
+    const Viewport v = viewport();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    x = v.pixelX(sceneX) * std::max(winW, 1) / std::max(v.width, 1);
+    y = v.pixelY(sceneY) * std::max(winH, 1) / std::max(v.height, 1);
+}
+
+void Window::fieldTextIs(const std::string& utf8) {
+    if (engine::Scene* scene = engine_.scene()) input_.fieldTextIs(*scene, utf8);
+}
+
+void Window::leaveField() {
+    engine::Scene* scene = engine_.scene();
+    if (scene && input_.focused(*scene)) input_.keyDown(*scene, "Return", false);  // Return leaves a field
+}
+
 void Window::saveState() {
     if (engine::Store* store = engine_.services().store) store->checkpoint();
 }
@@ -195,7 +209,17 @@ void Window::draw(const DrawState& state) {
                         noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{});
     // The system keyboard and the input method follow the focused field.
     const bool wantText = state.focused != nullptr;
-    if (wantText != textInput_) {
+    if (wantText != textInput_ && isBrowserPage()) {
+        // A page opens the phone's keyboard only for an input element of its own, over the field.
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (wantText) {
+            const engine::Rect& r = state.focused->rect;
+            windowPoint(r.x, r.y, x0, y0);
+            windowPoint(r.x + r.w, r.y + r.h, x1, y1);
+        }
+        pageTextField(wantText, x0, y0, x1 - x0, y1 - y0, wantText ? state.focused->textField->text : "");
+        textInput_ = wantText;
+    } else if (wantText != textInput_) {
         if (wantText) {
             const PixelRect r = v.toPixels(state.focused->rect);
             SDL_Rect at{r.x0, r.y0, r.w(), r.h()};
@@ -224,7 +248,7 @@ bool Window::present() {
     const DrawState noticeState = noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{};
     if (noticeState.pressed != shownNoticePress_) changed = true;
     shownNoticePress_ = noticeState.pressed;
-    if (!changed && !stale_ && sameInput(state, shown_)) return false;
+    if (!changed && !stale_ && common::sameInput(state, shown_)) return false;
     draw(state);
     SDL_RenderPresent(sdlRenderer_);
     shown_ = state;

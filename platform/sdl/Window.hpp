@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
-namespace sdl {
-
+namespace common {
 class HouseAdverts;
+}  // namespace common
+
+namespace sdl {
 
 struct WindowOptions {
     std::string title = "Incroci";
@@ -53,8 +55,15 @@ public:
     bool shot(const std::string& file, std::string& error);
 
     bool closed() const { return closed_; }
+    // Where a scene point is in the window's own coordinates (a page's CSS pixels in a browser).
+    void windowPoint(float sceneX, float sceneY, float& x, float& y) const;
+    // From the browser page's own editor for the focused field: its whole text, or the field left.
+    void fieldTextIs(const std::string& utf8);
+    void leaveField();
+    // Whether the last step drew and presented a picture.
+    bool presentedLastStep() const { return presented_; }
     // The advertising service whose video and banner the window draws over the scene.
-    void setAdverts(HouseAdverts* adverts) { adverts_ = adverts; }
+    void setAdverts(common::HouseAdverts* adverts) { adverts_ = adverts; }
 
 private:
     void pumpEvents();
@@ -75,7 +84,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     InputRouter input_;
-    HouseAdverts* adverts_ = nullptr;
+    common::HouseAdverts* adverts_ = nullptr;
     engine::DrawnState advertLook_;  // what the house adverts showed at the last present
     InputRouter advertInput_;  // taps while a video covers the screen
     NoticeView noticeView_;    // the notices about the device, over everything else

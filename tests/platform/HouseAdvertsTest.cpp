@@ -1,6 +1,6 @@
 // The window's house adverts on a clock of the test's own: ready a second after the game starts, the video's
 // three ends, the countdown, and the banner at its place. Drawing and taps are in WindowPlayTest.
-#include "platform/sdl/HouseAdverts.hpp"
+#include "platform/common/HouseAdverts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ struct Heard : engine::AdvertListener {
 
 struct House {
     explicit House(bool fails = false) : ads(options(fails)) { ads.addListener(heard); }
-    sdl::HouseAdvertsOptions options(bool fails) {
-        sdl::HouseAdvertsOptions o;
+    common::HouseAdvertsOptions options(bool fails) {
+        common::HouseAdvertsOptions o;
         o.everyVideoFails = fails;
         o.clock = [this] { return now; };
         return o;
@@ -37,7 +37,7 @@ struct House {
     const engine::Object& object(const std::string& name) const { return *ads.layer().find(name); }
     double now = 100;
     Heard heard;
-    sdl::HouseAdverts ads;
+    common::HouseAdverts ads;
 };
 
 TEST(HouseAdverts, StartsAboutASecondAfterTheGameThenHasAVideoReady) {

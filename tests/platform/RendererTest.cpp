@@ -1,7 +1,7 @@
 // Drawing: text laid out to fit its rectangle, label textures kept until the label changes, the
 // pressed and disabled looks of buttons, rounded corners, the letterbox, and headless screenshots.
 #include "platform/sdl/Offscreen.hpp"
-#include "platform/sdl/TextLayout.hpp"
+#include "platform/common/TextLayout.hpp"
 #include "support/TestGame.hpp"
 
 #include <SDL_image.h>
@@ -18,8 +18,8 @@ using engine::Colour;
 using engine::Object;
 
 // A font whose every character is half the size wide, with lines 1.2 sizes apart.
-sdl::TextMetrics fakeMetrics() {
-    sdl::TextMetrics m;
+common::TextMetrics fakeMetrics() {
+    common::TextMetrics m;
     m.width = [](int size, const std::string& s) { return static_cast<int>(s.size()) * size / 2; };
     m.lineSkip = [](int size) { return size * 6 / 5; };
     m.lineHeight = [](int size) { return size; };
@@ -41,7 +41,7 @@ TEST(TextLayoutTest, WrapsAtSpacesAndAlwaysAtLineBreaks) {
         {"precipitevolissimevolmente", 5, {"precipitevolissimevolmente"}},  // a word too long stays whole
         {"due  spazi", 100, {"due spazi"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(sdl::wrapText(c.text, c.maxWidth, width), c.lines) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(common::wrapText(c.text, c.maxWidth, width), c.lines) << c.text;
 }
 
 TEST(TextLayoutTest, ShrinksUntilTheTextFitsItsBox) {
@@ -60,7 +60,7 @@ TEST(TextLayoutTest, ShrinksUntilTheTextFitsItsBox) {
         {"precipitevolissimevolmente", 40, 60, 40, 13, 1, false},  // never fits: the smallest size, cut
     };
     for (const auto& c : cases) {
-        const sdl::FittedText f = sdl::fitText(c.text, c.start, c.start / 3, c.boxW, c.boxH, m);
+        const common::FittedText f = common::fitText(c.text, c.start, c.start / 3, c.boxW, c.boxH, m);
         EXPECT_EQ(f.size, c.size) << c.text;
         EXPECT_EQ(f.lines.size(), c.lines) << c.text;
         EXPECT_EQ(f.fits, c.fits) << c.text;

@@ -1,5 +1,6 @@
 // Which object a tap reaches: window pixels mapped into the letterboxed scene, then the topmost shown,
 // tappable button under the point; and the physical keys that stand for on-screen ones.
+#include "board/Game.hpp"
 #include "platform/sdl/Input.hpp"
 #include "board/BoardFixture.hpp"
 #include "support/TestGame.hpp"
@@ -32,7 +33,7 @@ TEST(ViewportTest, TheSceneFitsTheWindowCentredWithBarsOnTheSpareSides) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const sdl::Viewport v = sdl::Viewport::fit(c.w, c.h);
+        const common::Viewport v = common::Viewport::fit(c.w, c.h);
         EXPECT_FLOAT_EQ(v.scale, c.scale);
         EXPECT_FLOAT_EQ(v.offsetX, c.offsetX);
         EXPECT_FLOAT_EQ(v.offsetY, c.offsetY);
@@ -43,7 +44,7 @@ TEST(ViewportTest, TheSceneFitsTheWindowCentredWithBarsOnTheSpareSides) {
 
 TEST(ViewportTest, CellsAFractionOfAPixelApartStaySeparate) {
     // The lines between 15 cells in the default window are under a pixel wide.
-    const sdl::Viewport v = sdl::Viewport::fit(450, 800);
+    const common::Viewport v = common::Viewport::fit(450, 800);
     const float pitch = 47, line = 1.5f;
     for (int col = 0; col < 14; ++col) {
         const Rect left{8.75f + col * pitch, 128, pitch - line, pitch - line};
@@ -85,7 +86,7 @@ protected:
     Object* root = &scene.addObject("radice", nullptr);
     sdl::InputRouter router;
     std::vector<InputEvent> events;
-    sdl::Viewport window = sdl::Viewport::fit(1000, 800);  // letterboxed: 275 pixels of bar on the left
+    common::Viewport window = common::Viewport::fit(1000, 800);  // letterboxed: 275 pixels of bar on the left
 };
 
 TEST_F(TapRoutingTest, TheTopmostShownTappableButtonWins) {
@@ -176,7 +177,7 @@ SDL_Event finger(Uint32 type, float x, float y) {
 TEST_F(TapRoutingTest, ATouchIsOneTapAndTheMouseEventsMadeFromItAreIgnored) {
     button("gioca", {160, 980, 400, 110});
     // A 1000x800 window shown at twice its size in pixels (a dense screen).
-    window = sdl::Viewport::fit(2000, 1600);
+    window = common::Viewport::fit(2000, 1600);
     const float px = window.pixelX(360), py = window.pixelY(1035);
     const float fx = px / window.width, fy = py / window.height;
     const int mx = static_cast<int>(px / 2), my = static_cast<int>(py / 2);
@@ -217,6 +218,24 @@ TEST_F(TapRoutingTest, ATextFieldTakesTypedTextOnceTapped) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Zo", "Zoë", "Zo", "Zoé!"}));
     router.keyDown(scene, SDLK_RETURN, false);
     EXPECT_EQ(router.drawState(scene).focused, nullptr);
+}
+
+// A browser page's own editor hands over the field's whole text: cut at the length, never mid-letter.
+TEST_F(TapRoutingTest, AnEditorOutsideTheSceneSetsTheWholeTextOfTheFocusedField) {
+    Object& field = add("nome", {100, 100, 500, 80});
+    field.textField.emplace();
+    field.textField->maxLength = 6;
+    router.fieldTextIs(scene, "Anna");
+    EXPECT_TRUE(events.empty()) << "no field has the focus";
+    tapAt(200, 140);
+    events.clear();
+    router.fieldTextIs(scene, "Anna");
+    router.fieldTextIs(scene, "Anna");  // the same text again sends nothing
+    router.fieldTextIs(scene, "Ann");
+    router.fieldTextIs(scene, "Annèèè");  // 9 bytes: cut to "Annè" (5), not through the next è
+    std::vector<std::string> texts;
+    for (const auto& e : events) texts.push_back(e.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Anna", "Ann", "Annè"}));
 }
 
 TEST_F(TapRoutingTest, AFieldUnderABlockingPanelCannotBeFocused) {
@@ -270,8 +289,9 @@ TEST_F(PhysicalKeysTest, CtrlZInTheWindowTakesBackALetter) {
     sdl::InputRouter router([&](InputEvent e) { events.push_back(std::move(e)); });
     router.keyDown(game.scene(), SDLK_o, false);
     router.keyDown(game.scene(), SDLK_z, false, KMOD_LCTRL);
-    for (const InputEvent& e : events)
-        if (e.kind == InputEvent::Kind::KeyPress) game.tap(e.object);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].text, "Ctrl+Z");
+    for (const InputEvent& e : events) game.input(e);
     EXPECT_EQ(game.object("T1x2").text(), "");
     EXPECT_EQ(game.behaviour<board::Game>().posizione, "1x2");
 }
@@ -295,15 +315,29 @@ TEST_F(PhysicalKeysTest, AKeyTypesOnTheBoardAsItsOnScreenKeyWould) {
     sdl::InputRouter router([&](InputEvent e) { events.push_back(std::move(e)); });
     router.keyDown(game.scene(), SDLK_o, false);
     router.keyDown(game.scene(), SDLK_o, true);  // a held letter does not repeat
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].kind, InputEvent::Kind::KeyPress);
-    EXPECT_EQ(events[0].object, "tastoO");
-    EXPECT_EQ(events[1].kind, InputEvent::Kind::Key);
-    EXPECT_EQ(events[1].text, "o");
-    game.tap(events[0].object);
-    game.key(events[1].text);
+    ASSERT_EQ(events.size(), 1u) << "one key press, one event: the engine resolves it once";
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::PhysicalKey);
+    EXPECT_EQ(events[0].text, "O");
+    game.input(events[0]);
     EXPECT_EQ(game.object("T1x2").text(), "O");
     EXPECT_NE(game.object("T2x2").text(), "O") << "one key typed twice";
+}
+
+// In the development build P is also the developer key that clears the selection: a P typed on the
+// board's keyboard is only a letter, and the key acts by name only where no on-screen key takes it.
+TEST(PhysicalKeysDeveloperBuild, PTypesALetterAndLeavesTheSelection) {
+    testing_support::TestGame dev{true, INCROCI_FIXTURE_PUZZLES};
+    dev.start("1classica5x5");
+    dev.tap("B1x2");
+    dev.log.takeNew();
+    std::vector<InputEvent> events;
+    sdl::InputRouter router([&](InputEvent e) { events.push_back(std::move(e)); });
+    router.keyDown(dev.scene(), SDLK_p, false);
+    ASSERT_EQ(events.size(), 1u);
+    dev.input(events[0]);
+    EXPECT_EQ(dev.object("T1x2").text(), "P");
+    EXPECT_NE(dev.behaviour<board::Game>().posizione, "") << "the developer key ran as well";
+    EXPECT_EQ(dev.log.takeNew(), std::vector<std::string>{}) << "the developer key wrote its lines";
 }
 
 // The three panels a player meets over the keyboard: no physical key reaches a key under them.
@@ -328,7 +362,7 @@ TEST(PhysicalKeysUnderPanels, DoNothing) {
         router.keyDown(b.game.scene(), SDLK_LEFT, false);
         for (const InputEvent& e : events)
             EXPECT_TRUE(e.kind != InputEvent::Kind::Tap && e.kind != InputEvent::Kind::KeyPress) << panel << ": " << e.object;
-        for (const InputEvent& e : events) b.game.key(e.text);  // by name they still reach the game
+        for (const InputEvent& e : events) b.game.input(e);  // through the engine they reach the game by name
         EXPECT_EQ(b.cell("1x2"), before) << panel;
         EXPECT_EQ(b.board().posizione, "1x2") << panel;
     }

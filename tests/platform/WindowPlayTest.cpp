@@ -7,9 +7,9 @@
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/MemoryLog.hpp"
-#include "platform/sdl/HouseAdvertView.hpp"
+#include "platform/common/HouseAdvertView.hpp"
+#include "platform/common/Viewport.hpp"
 #include "platform/sdl/NoticeView.hpp"
-#include "platform/sdl/Viewport.hpp"
 #include "platform/sdl/Window.hpp"
 #include "support/TestGame.hpp"
 
@@ -140,7 +140,7 @@ bool yellow(Rgb c) { return c.r > 200 && c.g > 190 && c.b < 90; }
 bool ink(Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; }
 
 // Pixels of a cell's inside (its edge, where grid lines blend in, left out) that pass a test.
-double share(SDL_Surface* s, const sdl::PixelRect& r, bool (*test)(Rgb)) {
+double share(SDL_Surface* s, const common::PixelRect& r, bool (*test)(Rgb)) {
     int hits = 0, all = 0;
     for (int y = r.y0 + 2; y < r.y1 - 2; ++y)
         for (int x = r.x0 + 2; x < r.x1 - 2; ++x, ++all)
@@ -206,7 +206,7 @@ TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(shot) << IMG_GetError();
-    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    const common::Viewport v = common::Viewport::fit(shot->w, shot->h);
     EXPECT_EQ(shot->h, 921);  // the default window: 90% of the 1024 of the screen, portrait 9:16
     EXPECT_EQ(shot->w, 921 * 9 / 16);
 
@@ -222,8 +222,8 @@ TEST(WindowPlayTest, TapsAndAPhysicalKeyShowInTheWindow) {
     EXPECT_EQ(share(shot.get(), cell("2x4"), ink), 0.0) << "an empty cell without a number has ink in it";
 
     // Nowhere else on the board is yellow.
-    const sdl::PixelRect board = v.toPixels(layout.object("griglia").rect);
-    const sdl::PixelRect a = cell("4x2"), b = cell("5x2");
+    const common::PixelRect board = v.toPixels(layout.object("griglia").rect);
+    const common::PixelRect a = cell("4x2"), b = cell("5x2");
     int stray = 0;
     for (int y = board.y0; y < board.y1; ++y)
         for (int x = board.x0; x < board.x1; ++x) {
@@ -245,8 +245,8 @@ TEST(WindowPlayTest, GiocaOnTheOpeningSceneOpensTheMenu) {
 
     TestGame layout(false);
     layout.start("Avvio");
-    const sdl::Viewport v = sdl::Viewport::fit(921 * 9 / 16, 921);
-    const sdl::PixelRect gioca = v.toPixels(layout.object("gioca").rect);
+    const common::Viewport v = common::Viewport::fit(921 * 9 / 16, 921);
+    const common::PixelRect gioca = v.toPixels(layout.object("gioca").rect);
     const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync mousemove --window %1 " +
                               std::to_string((gioca.x0 + gioca.x1) / 2) + " " + std::to_string((gioca.y0 + gioca.y1) / 2) +
                               " click 1";
@@ -271,9 +271,9 @@ TEST(WindowPlayTest, TheNoticeOfAStoreSetAsideCoversTheGameUntilHoCapito) {
 
     TestGame layout(false);
     layout.start("Avvio");
-    const sdl::Viewport v = sdl::Viewport::fit(921 * 9 / 16, 921);
+    const common::Viewport v = common::Viewport::fit(921 * 9 / 16, 921);
     auto click = [&](const engine::Rect& r) {
-        const sdl::PixelRect p = v.toPixels(r);
+        const common::PixelRect p = v.toPixels(r);
         const std::string command =
             "xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync mousemove --window %1 " +
             std::to_string((p.x0 + p.x1) / 2) + " " + std::to_string((p.y0 + p.y1) / 2) + " click 1";
@@ -311,9 +311,9 @@ TEST(WindowPlayTest, AColourBoughtInTheMenuPaintsTheGroundBehindTheGrid) {
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(shot) << IMG_GetError();
-    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    const common::Viewport v = common::Viewport::fit(shot->w, shot->h);
     // The margin left of the grid, and the strip between the grid and the clue line.
-    for (const sdl::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 853, 500, 2})}) {
+    for (const common::PixelRect& r : {v.toPixels({0, 300, 5, 400}), v.toPixels({100, 853, 500, 2})}) {
         const Rgb c = pixel(shot.get(), (r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
         EXPECT_NEAR(c.r, 218, 3);
         EXPECT_NEAR(c.g, 70, 3);
@@ -335,12 +335,12 @@ TEST(WindowPlayTest, TheFirstPageOfTheMapShowsItsPictureAndBadges) {
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(shot) << IMG_GetError();
-    const sdl::Viewport v = sdl::Viewport::fit(shot->w, shot->h);
+    const common::Viewport v = common::Viewport::fit(shot->w, shot->h);
     TestGame layout(false);
     layout.store().setInt("mappaincorso", 1);
     layout.start("Avventura");
     auto centre = [&](const std::string& name) {
-        const sdl::PixelRect r = v.toPixels(layout.object(name).rect);
+        const common::PixelRect r = v.toPixels(layout.object(name).rect);
         return pixel(shot.get(), (r.x0 + r.x1) / 2, r.y0 + 8);
     };
     const Rgb sky = centre("sfondoCruciverba");  // the top of the picture: the sky
@@ -476,13 +476,13 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> b(IMG_Load(banner.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(b) << IMG_GetError();
-    const sdl::Viewport view = sdl::Viewport::fit(b->w, b->h);  // the window's size, in pixels
+    const common::Viewport view = common::Viewport::fit(b->w, b->h);  // the window's size, in pixels
 
     game.send("tap AdsButton\nframes 30\nscene\n");
     ASSERT_EQ(game.line(), "Vetrina");
-    const sdl::HouseAdvertView house;
-    const engine::Rect salta = house.layer().find(sdl::HouseAdvertView::kSkip)->rect;
-    const sdl::PixelRect at = view.toPixels({salta.x + salta.w / 2, salta.y + salta.h / 2, 1, 1});
+    const common::HouseAdvertView house;
+    const engine::Rect salta = house.layer().find(common::HouseAdvertView::kSkip)->rect;
+    const common::PixelRect at = view.toPixels({salta.x + salta.w / 2, salta.y + salta.h / 2, 1, 1});
     const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' mousemove --window %1 " +
                               std::to_string(at.x0) + " " + std::to_string(at.y0) + " click 1";
     ASSERT_EQ(std::system(click.c_str()), 0);
@@ -495,7 +495,7 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> v(IMG_Load(video.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(v) << IMG_GetError();
     auto colourAt = [&](SDL_Surface* s, float x, float y) {
-        const sdl::PixelRect r = view.toPixels({x, y, 1, 1});
+        const common::PixelRect r = view.toPixels({x, y, 1, 1});
         return pixel(s, r.x0, r.y0);
     };
     auto rgb = [](const engine::Colour& c) {

@@ -52,6 +52,11 @@ void TestGame::key(const std::string& name) {
     frame();
 }
 
+void TestGame::input(engine::InputEvent event) {
+    engine_->queue(std::move(event));
+    frame();
+}
+
 engine::Scene& TestGame::scene() const {
     if (!engine_->scene()) throw std::runtime_error("no scene running");
     return *engine_->scene();

@@ -32,6 +32,8 @@ public:
     // Queues a direct call and runs a frame.
     void call(const std::string& className, const std::string& op, engine::Argument arg = {});
     void key(const std::string& name);
+    // Queues an event as a front end would send it and runs a frame.
+    void input(engine::InputEvent event);
 
     engine::Scene& scene() const;
     engine::Object& object(const std::string& name) const;

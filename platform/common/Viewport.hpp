@@ -3,7 +3,7 @@
 
 #include "engine/Geometry.hpp"
 
-namespace sdl {
+namespace common {
 
 // A rectangle in output pixels, given by its edges so neighbouring cells share an edge exactly.
 struct PixelRect {
@@ -31,4 +31,4 @@ struct Viewport {
     PixelRect sceneArea() const { return toPixels({0, 0, engine::kSceneWidth, engine::kSceneHeight}); }
 };
 
-}  // namespace sdl
+}  // namespace common

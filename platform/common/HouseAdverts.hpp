@@ -6,18 +6,18 @@
 
 #include "engine/Adverts.hpp"
 #include "engine/Services.hpp"
-#include "platform/sdl/HouseAdvertView.hpp"
+#include "platform/common/HouseAdvertView.hpp"
 
 #include <functional>
 #include <string>
 
-namespace sdl {
+namespace common {
 
 struct HouseAdvertsOptions {
     bool everyVideoFails = false;  // for trying the game's side of a failure (INCROCI_ADS_FAIL=1)
     double startDelay = 1.0;       // seconds of real time from the service's creation
     float videoLength = 5.0f;      // seconds of frames
-    std::function<double()> clock;  // real seconds; SDL's counter when not given
+    std::function<double()> clock;  // real seconds; the steady clock when not given
 };
 
 class HouseAdverts : public engine::Adverts {
@@ -57,4 +57,4 @@ private:
     bool bannerWanted_ = false;
 };
 
-}  // namespace sdl
+}  // namespace common

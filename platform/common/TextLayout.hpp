@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace sdl {
+namespace common {
 
 struct TextMetrics {
     // Width in pixels of text set at a pixel size.
@@ -31,4 +31,4 @@ struct FittedText {
 FittedText fitText(const std::string& text, int startSize, int minSize, int boxWidth, int boxHeight,
                    const TextMetrics& metrics);
 
-}  // namespace sdl
+}  // namespace common

@@ -1,8 +1,8 @@
-#include "platform/sdl/TextLayout.hpp"
+#include "platform/common/TextLayout.hpp"
 
 #include <algorithm>
 
-namespace sdl {
+namespace common {
 
 std::vector<std::string> wrapText(const std::string& text, int maxWidth,
                                   const std::function<int(const std::string&)>& width) {
@@ -81,4 +81,4 @@ FittedText fitText(const std::string& text, int startSize, int minSize, int boxW
     }
 }
 
-}  // namespace sdl
+}  // namespace common

@@ -1,19 +1,20 @@
-#include "platform/sdl/HouseAdverts.hpp"
+#include "platform/common/HouseAdverts.hpp"
 
-#include <SDL.h>
+#include <chrono>
 
-namespace sdl {
+namespace common {
 
 namespace {
 const std::string kVideo = "rewardedVideo";
 
-double sdlSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
 HouseAdverts::HouseAdverts(HouseAdvertsOptions options, engine::Log* log) : options_(std::move(options)), log_(log) {
-    if (!options_.clock) options_.clock = sdlSeconds;
+    if (!options_.clock) options_.clock = steadySeconds;
     createdAt_ = options_.clock();
 }
 
@@ -21,7 +22,7 @@ void HouseAdverts::initialise(const std::string& gameId, bool testMode) {
     if (asked_) return;  // already starting, or started: nothing more to do
     asked_ = true;
     if (log_)
-        log_->line("platform/sdl/HouseAdverts.cpp: no advert network; the game's own adverts stand in (game id " +
+        log_->line("platform/common/HouseAdverts.cpp: no advert network; the game's own adverts stand in (game id " +
                    gameId + (testMode ? ", test mode" : "") + (options_.everyVideoFails ? ", every video fails" : "") +
                    ")");
 }
@@ -84,4 +85,4 @@ void HouseAdverts::deliver(float frameTime) {
     callbacks_.deliver();
 }
 
-}  // namespace sdl
+}  // namespace common

@@ -1,9 +1,9 @@
-#include "platform/sdl/Viewport.hpp"
+#include "platform/common/Viewport.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace common {
 
 Viewport Viewport::fit(int w, int h) {
     Viewport v;
@@ -28,4 +28,4 @@ PixelRect Viewport::toPixels(const engine::Rect& r) const {
     return {startEdge(pixelX(r.x)), startEdge(pixelY(r.y)), endEdge(pixelX(r.x + r.w)), endEdge(pixelY(r.y + r.h))};
 }
 
-}  // namespace sdl
+}  // namespace common

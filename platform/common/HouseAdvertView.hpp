@@ -4,7 +4,7 @@
 
 #include "engine/Scene.hpp"
 
-namespace sdl {
+namespace common {
 
 class HouseAdvertView {
 public:
@@ -33,4 +33,4 @@ private:
     engine::Object* cells_[25] = {};
 };
 
-}  // namespace sdl
+}  // namespace common

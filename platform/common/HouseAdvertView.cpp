@@ -1,11 +1,11 @@
-#include "platform/sdl/HouseAdvertView.hpp"
+#include "platform/common/HouseAdvertView.hpp"
 
 #include "engine/Adverts.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace common {
 
 namespace {
 
@@ -107,4 +107,4 @@ void HouseAdvertView::playVideo(float elapsed, float length) {
     message_->label->setText(left == 1 ? "Il video finisce tra 1 secondo" : "Il video finisce tra " + std::to_string(left) + " secondi");
 }
 
-}  // namespace sdl
+}  // namespace common
