@@ -9,6 +9,7 @@
 #include "core/StoreFolding.hpp"
 #include "core/StoreNotices.hpp"
 #include "core/StorePath.hpp"
+#include "economy/HouseAdvertCopy.hpp"
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
@@ -61,6 +62,21 @@ bool firstFrameOnly() {
 std::string advertGameId() {
     const char* v = std::getenv("INCROCI_ADS_GAME_ID");
     return v && *v ? v : kAdvertGameIdPlaceholder;
+}
+
+// The game's words for the window's house adverts.
+common::HouseAdvertCopy houseAdvertCopy() {
+    namespace words = economy::houseAdvert;
+    common::HouseAdvertCopy c;
+    c.banner = words::kBanner;
+    c.tag = words::kTag;
+    c.skip = words::kSkip;
+    c.title = words::kTitle;
+    c.subtitle = words::kSubtitle;
+    c.invitation = words::kInvitation;
+    c.showcase = words::kShowcase;
+    c.countdown = words::countdown;
+    return c;
 }
 
 bool everyVideoFails() {
@@ -149,6 +165,7 @@ int run(const Options& options, bool developerBuild) {
         look.dataDir = options.dataDir;
         look.storePath = store->path();
         look.everyVideoFails = everyVideoFails();
+        look.advertCopy = houseAdvertCopy();
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         std::string why;
         if (!window->open(look, why)) {

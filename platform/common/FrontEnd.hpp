@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Services.hpp"
+#include "platform/common/HouseAdvertView.hpp"
 
 #include <string>
 
@@ -14,6 +15,7 @@ struct FrontEndOptions {
     std::string storePath;       // the saved-state file (the browser page keeps a copy of it up to date)
     bool everyVideoFails = false;  // the house adverts' videos all fail (INCROCI_ADS_FAIL=1)
     std::string frameLog;        // when set, the first two seconds' frame lengths go to this file
+    HouseAdvertCopy advertCopy;  // the game's words for its house adverts
 };
 
 class FrontEnd {
