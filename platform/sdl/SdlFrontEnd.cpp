@@ -26,6 +26,7 @@ public:
         browser_ = std::make_unique<BrowserOpener>(&log_);
         common::HouseAdvertsOptions houseOptions;
         houseOptions.everyVideoFails = options.everyVideoFails;
+        houseOptions.copy = options.advertCopy;
         house_ = std::make_unique<common::HouseAdverts>(houseOptions, &log_);
         window_.setAdverts(house_.get());
         if (!isBrowserPage()) pictures_ = std::make_unique<PicturesFolderSharer>(&log_);
