@@ -2,6 +2,8 @@
 
 #include "engine/Adverts.hpp"
 
+#include "platform/common/OverlayLayer.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,23 +23,11 @@ const engine::Colour kBannerGround{0.98f, 0.72f, 0.05f, 1};  // warm, so nobody 
 
 constexpr float kTypingShare = 0.8f;  // the letters are all in by this share of the video
 
-engine::Label label(const std::string& text, float size, engine::Colour colour, bool bold) {
-    engine::Label l;
-    l.setText(text);
-    l.fontSize = size;
-    l.colour = colour;
-    l.bold = bold;
-    return l;
-}
-
 }  // namespace
 
 engine::Object& HouseAdvertView::add(const std::string& name, engine::Object* parent, engine::Rect rect,
                                      engine::Colour colour) {
-    engine::Object& o = layer_.addObject(name, parent);
-    o.rect = rect;
-    o.colour = colour;
-    return o;
+    return common::addOverlayObject(layer_, name, parent, rect, colour);
 }
 
 HouseAdvertView::HouseAdvertView(HouseAdvertCopy copy) : copy_(std::move(copy)), layer_("pubblicita", none_) {
@@ -45,7 +35,7 @@ HouseAdvertView::HouseAdvertView(HouseAdvertCopy copy) : copy_(std::move(copy)),
     engine::Object& b = add("banner", nullptr, engine::bannerArea(engine::kBannerBottomCentre), kBannerGround);
     b.image.emplace();
     b.image->cornerRadius = 14;
-    b.label = label(copy_.banner, 28, kInk, true);
+    b.label = common::overlayLabel(copy_.banner, 28, kInk, true);
     b.setActive(false);
     banner_ = &b;
     engine::Object& v = add("video", nullptr, {0, 0, engine::kSceneWidth, engine::kSceneHeight}, kGround);
@@ -53,33 +43,33 @@ HouseAdvertView::HouseAdvertView(HouseAdvertCopy copy) : copy_(std::move(copy)),
     v.image->blocksTaps = true;
     video_ = &v;
     engine::Object& tag = add("etichetta", &v, {30, 40, 460, 70}, kWhite);
-    tag.label = label(copy_.tag, 28, kPale, false);
+    tag.label = common::overlayLabel(copy_.tag, 28, kPale, false);
     tag.label->align = engine::Align::Left;
     engine::Object& skip = add(kSkip, &v, {510, 30, 180, 86}, kSkipGround);
     skip.image.emplace();
     skip.image->cornerRadius = 18;
-    skip.label = label(copy_.skip, 34, kWhite, true);
+    skip.label = common::overlayLabel(copy_.skip, 34, kWhite, true);
     skip.button.emplace();
-    add("titoloVideo", &v, {40, 150, 640, 110}, kWhite).label = label(copy_.title, 84, kWhite, true);
-    add("sottotitolo", &v, {40, 262, 640, 60}, kWhite).label = label(copy_.subtitle, 36, kPale, false);
+    add("titoloVideo", &v, {40, 150, 640, 110}, kWhite).label = common::overlayLabel(copy_.title, 84, kWhite, true);
+    add("sottotitolo", &v, {40, 262, 640, 60}, kWhite).label = common::overlayLabel(copy_.subtitle, 36, kPale, false);
     engine::Object& grid = add("grigliaVideo", &v, {106, 356, 508, 508}, kGridLine);
     grid.image.emplace();
     for (int i = 0; i < 25; ++i) {
         const float x = 110 + (i % 5) * 100.0f, y = 360 + (i / 5) * 100.0f;
         engine::Object& cell = add("cellaVideo" + std::to_string(i), &grid, {x, y, 100 - 4, 100 - 4}, kWhite);
         cell.image.emplace();
-        cell.label = label("", 56, kInk, true);
+        cell.label = common::overlayLabel("", 56, kInk, true);
         cells_[i] = &cell;
     }
     engine::Object& dial = add("contoVideo", &v, {300, 915, 120, 120}, kWhite);
     dial.image.emplace();
     dial.image->cornerRadius = 60;
-    dial.label = label("", 60, kAccent, true);
+    dial.label = common::overlayLabel("", 60, kAccent, true);
     seconds_ = &dial;
     message_ = &add("messaggioVideo", &v, {40, 1055, 640, 64}, kWhite);
-    message_->label = label("", 32, kWhite, false);
+    message_->label = common::overlayLabel("", 32, kWhite, false);
     add("invitoVideo", &v, {40, 1130, 640, 60}, kWhite).label =
-        label(copy_.invitation, 28, kPale, false);
+        common::overlayLabel(copy_.invitation, 28, kPale, false);
     v.setActive(false);
 
     playVideo(0, 5);

@@ -1,5 +1,7 @@
 #include "platform/sdl/NoticeView.hpp"
 
+#include "platform/common/OverlayLayer.hpp"
+
 namespace sdl {
 
 namespace {
@@ -11,22 +13,11 @@ const engine::Colour kInk{0.1f, 0.1f, 0.12f, 1};
 const engine::Colour kWhite{1, 1, 1, 1};
 const engine::Colour kAccent{0.13f, 0.42f, 0.78f, 1};
 
-engine::Label label(float size, engine::Colour colour, bool bold) {
-    engine::Label l;
-    l.fontSize = size;
-    l.colour = colour;
-    l.bold = bold;
-    return l;
-}
-
 }  // namespace
 
 engine::Object& NoticeView::add(const std::string& name, engine::Object* parent, engine::Rect rect,
                                 engine::Colour colour) {
-    engine::Object& o = layer_.addObject(name, parent);
-    o.rect = rect;
-    o.colour = colour;
-    return o;
+    return common::addOverlayObject(layer_, name, parent, rect, colour);
 }
 
 NoticeView::NoticeView() : layer_("avvisi", none_) {
@@ -35,7 +26,7 @@ NoticeView::NoticeView() : layer_("avvisi", none_) {
     strip.setActive(false);
     strip_ = &strip;
     stripText_ = &add("avvisoStrisciaTesto", &strip, {16, 4, engine::kSceneWidth - 32, 116}, kWhite);
-    stripText_->label = label(25, kWhite, true);
+    stripText_->label = common::overlayLabel("", 25, kWhite, true);
 
     engine::Object& screen = add("avvisoSchermo", nullptr, {0, 0, engine::kSceneWidth, engine::kSceneHeight}, kDim);
     screen.image.emplace();
@@ -47,11 +38,11 @@ NoticeView::NoticeView() : layer_("avvisi", none_) {
     card.image->cornerRadius = 24;
     card.image->blocksTaps = true;
     cardText_ = &add("avvisoTesto", &card, {80, 410, 560, 330}, kInk);
-    cardText_->label = label(30, kInk, false);
+    cardText_->label = common::overlayLabel("", 30, kInk, false);
     engine::Object& ok = add(kOk, &card, {210, 770, 300, 84}, kAccent);
     ok.image.emplace();
     ok.image->cornerRadius = 18;
-    ok.label = label(34, kWhite, true);
+    ok.label = common::overlayLabel("", 34, kWhite, true);
     ok.label->setText("Ho capito");
     ok.button.emplace();
 }
