@@ -2,6 +2,7 @@
 
 #include "adventure/StoriaTesti.hpp"
 #include "core/Keys.hpp"
+#include "core/PuzzleCounts.hpp"
 #include "core/SavedCount.hpp"
 #include "core/VideoButton.hpp"
 #include "economy/SoundsGame.hpp"
@@ -25,7 +26,8 @@ bool contaApertura(int livello) {
 }
 // The level whose completion opens a level's story panel; 0 for none.
 int cancello(int livello) { return livello == 1 ? 0 : livello - 1; }
-bool haPannello(int livello) { return livello >= 1 && livello <= 15 && livello != 10 && livello != 11; }
+// Every level of the road has a story panel but 10 and 11.
+bool hasStoryPanel(int level, int levels) { return level >= 1 && level <= levels && level != 10 && level != 11; }
 
 using A = Avventura;
 
@@ -128,7 +130,7 @@ const engine::ClassInfo& Avventura::Info() {
             .op("SetDimensioneGriglia", &A::SetDimensioneGriglia)
             .op("TestLivelliFatti", &A::TestLivelliFatti);
         for (int l = 1; l <= kLivelli; ++l) {
-            if (!haPannello(l)) continue;
+            if (!hasStoryPanel(l, kLivelli)) continue;
             b.op(numbered("ApriTestoLivello" + std::to_string(l), &A::ApriTestoLivello, l));
             b.op(numbered("ChiudiTestoLivello" + std::to_string(l), &A::ChiudiTestoLivello, l));
         }
@@ -346,7 +348,7 @@ void Avventura::TestLivelliFatti() {
     store.setInt(keys::stelle, 30);
     store.setText(keys::ads, "yes");
     for (int i = 1; i <= 3; ++i) store.setText(keys::pub(i), "0");
-    for (int l = 1; l <= 14; ++l) {
+    for (int l = 1; l < core::puzzleCounts(scene()).levels; ++l) {
         store.setText(keys::livello(l), "1");
         store.setInt(keys::tempoSvoltoLivello(l), 1);
     }
@@ -362,7 +364,7 @@ void Avventura::contaPubblicita2() {
 }
 
 void Avventura::ApriTestoLivello(int livello) {
-    if (!haPannello(livello)) return;
+    if (!hasStoryPanel(livello, std::min(core::puzzleCounts(scene()).levels, kLivelli))) return;
     engine::Store& store = scene().store();
     const int g = cancello(livello);
     if (g != 0 && store.getText(keys::livello(g)) == "0") {

@@ -17,6 +17,8 @@ class Avventura : public engine::Behaviour {
     INCROCI_BEHAVIOUR(Avventura)
 
 public:
+    // The most levels the map's class table holds (a field and a story operation each); how many the
+    // road has is the puzzle index's count.
     static constexpr int kLivelli = 15;
 
     void Start() override;

@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 
+#include "app/SceneMode.hpp"
 #include "app/Session.hpp"
 #include "core/Keys.hpp"
 #include "core/MenuIniziale.hpp"
@@ -8,6 +9,7 @@
 #include "core/StoreFolding.hpp"
 #include "core/StoreNotices.hpp"
 #include "core/StorePath.hpp"
+#include "economy/HouseAdvertCopy.hpp"
 #include "engine/Engine.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/ScriptRunner.hpp"
@@ -33,23 +35,16 @@ namespace {
 void prepareStore(engine::Store& store, const std::string& scene, const core::SceneLibrary& library) {
     namespace keys = core::keys;
     core::repairClassicCounters(store);
-    if (!store.has(keys::nuovoArrivato)) core::writeFirstRunValues(store);
+    if (!store.has(keys::nuovoArrivato)) core::writeFirstRunValues(store, library.counts());
     // The menu shows the panel the opening scene would have asked for.
     if (scene == keys::sceneMenu && store.getText(keys::posizioneMenu).empty())
         store.setText(keys::posizioneMenu, "MenuPrincipale");
-    const bool adventure = scene.rfind(keys::modeAvventura, 0) == 0;
-    if (adventure && (scene == keys::modeAvventura || library.isPuzzle(scene))) {
-        store.setText(keys::modalita, keys::modeAvventura);
-        store.setText(keys::dimensioneGriglia, keys::modeAvventura);
-        return;
-    }
-    if (!library.isPuzzle(scene)) return;
-    const size_t at = scene.find(keys::modeClassica);
-    if (at == std::string::npos) return;
-    const std::string size = scene.substr(at + keys::modeClassica.size());
-    store.setText(keys::modalita, keys::modeClassica);
-    store.setText(keys::dimensioneGriglia, size);
-    store.setText(keys::dimensioneGriglia2, size);  // as the menu's choice of size would
+    const std::optional<SceneMode> played = sceneMode(scene, library);
+    if (!played) return;
+    store.setText(keys::modalita, played->mode);
+    store.setText(keys::dimensioneGriglia, played->size);
+    if (played->mode == keys::modeAvventura) return;
+    store.setText(keys::dimensioneGriglia2, played->size);  // as the menu's choice of size would
 }
 
 // The player closed the window in the middle of a script.
@@ -67,6 +62,21 @@ bool firstFrameOnly() {
 std::string advertGameId() {
     const char* v = std::getenv("INCROCI_ADS_GAME_ID");
     return v && *v ? v : kAdvertGameIdPlaceholder;
+}
+
+// The game's words for the window's house adverts.
+common::HouseAdvertCopy houseAdvertCopy() {
+    namespace words = economy::houseAdvert;
+    common::HouseAdvertCopy c;
+    c.banner = words::kBanner;
+    c.tag = words::kTag;
+    c.skip = words::kSkip;
+    c.title = words::kTitle;
+    c.subtitle = words::kSubtitle;
+    c.invitation = words::kInvitation;
+    c.showcase = words::kShowcase;
+    c.countdown = words::countdown;
+    return c;
 }
 
 bool everyVideoFails() {
@@ -163,6 +173,7 @@ int run(const Options& options, bool developerBuild) {
         look.dataDir = options.dataDir;
         look.storePath = store->path();
         look.everyVideoFails = everyVideoFails();
+        look.advertCopy = houseAdvertCopy();
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         if (const char* keyLog = std::getenv("INCROCI_KEY_LOG")) look.keyLog = keyLog;  // scripts/bench-idle.sh
         std::string why;

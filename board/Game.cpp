@@ -3,6 +3,7 @@
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
 #include "board/RegistroPartita.hpp"
+#include "board/StarTable.hpp"
 #include "core/Keys.hpp"
 #include "core/LineBreaks.hpp"
 #include "core/PuzzleWipe.hpp"
@@ -156,12 +157,6 @@ const engine::ClassInfo& Game::Info() {
 }
 
 std::string clockText(int seconds) { return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60); }
-
-int starTier(int seconds) {
-    if (seconds <= 300) return 3;
-    if (seconds <= 600) return 2;
-    return 1;
-}
 
 // ---- keys and cells
 
@@ -787,11 +782,8 @@ void Game::completion() {
     if (auto* registro = scene().find<RegistroPartita>()) registro->registra(static_cast<int>(secondi), tier);
 
     const std::string s = size();
-    int multiplier = 0;
-    if (s == "5x5" || s == core::keys::modeAvventura) multiplier = 1;
-    else if (s == "10x10") multiplier = 2;
-    else if (s == "15x15") multiplier = 3;
-    if (multiplier == 0) return;  // an unknown size pays nothing
+    const int multiplier = starMultiplier(s);
+    if (multiplier == 0) return;
     AggiungiStelle(tier * multiplier);
     const int earned = tier * multiplier;
     setLabel(stelleGuadagnateText, "+" + std::to_string(earned) + (earned == 1 ? " stella" : " stelle"));

@@ -204,7 +204,5 @@ private:
 // Seconds shown as minutes ":" seconds, without leading zeros (62 reads 1:2).
 std::string clockText(int seconds);
 
-// Star tier of a completion time: 3 fast (up to 300 s), 2 middle (to 600 s), 1 slow.
-int starTier(int seconds);
 
 }  // namespace board

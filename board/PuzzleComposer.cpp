@@ -46,8 +46,6 @@ std::string cellClue(const std::string& across, const std::string& down) {
     return "";
 }
 
-void leadBackToTheMap(engine::Scene& scene);
-
 // The history and the share card know the puzzle by its title, its size and its pattern of blocks.
 static void describeForHistory(Composer& c, engine::Object& board, const core::IpuzPuzzle& puzzle) {
     const int span = std::max(puzzle.width, puzzle.height);
@@ -151,30 +149,6 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
     c.set(board, Game::kClassName, "scenaincorso", entry.scenaincorso);
     c.set(board, Game::kClassName, "modalitaincorso", entry.mode);
     describeForHistory(c, board, puzzle);
-    if (entry.mode == core::keys::modeAvventura) leadBackToTheMap(scene);
-}
-
-// An adventure level is left for the travel map, not the menu: every way out of the board the
-// template sends to "Menu" goes to "Avventura", and says so.
-void leadBackToTheMap(engine::Scene& scene) {
-    for (const auto& o : scene.objects()) {
-        if (!o->button) continue;
-        for (engine::Binding& b : o->button->bindings)
-            if (b.operation == "CaricaScenaCS" && b.argument.text == core::keys::sceneMenu) {
-                b.argument.text = core::keys::sceneAvventura;
-                if (o->name == "tornaMenu") o->setText("‹ Mappa");
-                if (o->name == "vittoriaMenu") o->setText("Torna alla mappa");
-            }
-    }
-    // The next puzzle of a classic cycle means nothing on the road: one button, across the card.
-    engine::Object* prossimo = scene.find("vittoriaProssimo");
-    engine::Object* mappa = scene.find("vittoriaMenu");
-    engine::Object* carta = scene.find("vittoriaCarta");
-    if (prossimo && mappa && carta) {
-        prossimo->setActive(false);
-        mappa->rect.w = 400;
-        mappa->rect.x = carta->rect.x + (carta->rect.w - mappa->rect.w) / 2;
-    }
 }
 
 }  // namespace board

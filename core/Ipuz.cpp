@@ -1,5 +1,6 @@
 #include "core/Ipuz.hpp"
 
+#include "core/GridWords.hpp"
 #include "engine/JsonDepth.hpp"
 
 #include <nlohmann/json.hpp>
@@ -258,44 +259,23 @@ std::vector<IpuzWord> wordsOf(const IpuzPuzzle& p) {
             if (c.number == number) return c.text;
         return {};
     };
-    auto white = [&](int c, int r) { return c >= 0 && r >= 0 && c < p.width && r < p.height && !p.isBlock(c, r); };
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool across = pass == 0;
-        const int dc = across ? 1 : 0, dr = across ? 0 : 1;
-        for (int r = 0; r < p.height; ++r) {
-            for (int c = 0; c < p.width; ++c) {
-                if (!white(c, r) || white(c - dc, r - dr)) continue;
-                int length = 0;
-                while (white(c + dc * length, r + dr * length)) ++length;
-                if (length < 2) continue;
-                IpuzWord word;
-                word.across = across;
-                word.col = c;
-                word.row = r;
-                word.length = length;
-                word.number = p.numbers[static_cast<std::size_t>(r) * p.width + c];
-                for (int k = 0; k < length; ++k) word.answer += p.letter(c + dc * k, r + dr * k);
-                word.clue = clueFor(across ? p.across : p.down, word.number);
-                words.push_back(std::move(word));
-            }
-        }
+    for (const GridRun& run : gridRuns(p.width, p.height, [&](int c, int r) { return !p.isBlock(c, r); })) {
+        const int dc = run.across ? 1 : 0, dr = run.across ? 0 : 1;
+        IpuzWord word;
+        word.across = run.across;
+        word.col = run.col;
+        word.row = run.row;
+        word.length = run.length;
+        word.number = p.numbers[static_cast<std::size_t>(run.row) * p.width + run.col];
+        for (int k = 0; k < run.length; ++k) word.answer += p.letter(run.col + dc * k, run.row + dr * k);
+        word.clue = clueFor(run.across ? p.across : p.down, word.number);
+        words.push_back(std::move(word));
     }
     return words;
 }
 
 std::vector<int> standardNumbers(const IpuzPuzzle& p) {
-    std::vector<int> numbers(static_cast<std::size_t>(p.width) * p.height, 0);
-    auto white = [&](int c, int r) { return c >= 0 && r >= 0 && c < p.width && r < p.height && !p.isBlock(c, r); };
-    int next = 1;
-    for (int r = 0; r < p.height; ++r) {
-        for (int c = 0; c < p.width; ++c) {
-            if (!white(c, r)) continue;
-            const bool startsAcross = !white(c - 1, r) && white(c + 1, r);
-            const bool startsDown = !white(c, r - 1) && white(c, r + 1);
-            if (startsAcross || startsDown) numbers[static_cast<std::size_t>(r) * p.width + c] = next++;
-        }
-    }
-    return numbers;
+    return gridNumbers(p.width, p.height, [&](int c, int r) { return !p.isBlock(c, r); });
 }
 
 }  // namespace core

@@ -15,7 +15,7 @@ const engine::ClassInfo& MenuIniziale::Info() {
     return info;
 }
 
-void writeFirstRunValues(engine::Store& s) {
+void writeFirstRunValues(engine::Store& s, const PuzzleCounts& counts) {
     s.setInt(keys::recensione, 0);
     s.setInt(keys::mappaincorso, 1);
     s.setText(keys::ads, "yes");
@@ -34,13 +34,15 @@ void writeFirstRunValues(engine::Store& s) {
         s.setInt(keys::nPartitaincorso(keys::modeClassica, size), 1);
         s.setText(keys::partitaincorso(keys::modeClassica, size), "");
     }
-    for (int n = 1; n <= 14; ++n) s.setText(keys::livello(n), "0");
-    for (int n : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) s.setInt(keys::tempoSvoltoLivello(n), 0);
+    // The first-run values cover the levels before the last; level 3 gets no time key among them.
+    for (int n = 1; n < counts.levels; ++n) s.setText(keys::livello(n), "0");
+    for (int n = 1; n < counts.levels; ++n)
+        if (n != 3) s.setInt(keys::tempoSvoltoLivello(n), 0);
     for (int n : {2, 9, 10, 11}) s.setInt(keys::tempoSvoltoLivelloFatto(n), 0);
     for (int n = 1; n <= 5; ++n) s.setInt(keys::stellaSegreta(n), 0);
     for (const auto& size : keys::classicSizes) s.setInt(keys::classicaDafare(size), 1);
     for (const auto& size : keys::classicSizes)
-        for (int n = 1; n <= 4; ++n) s.setInt(keys::classicaFatto(n, size), 0);
+        for (int n = 1; n <= counts.puzzlesPerSize; ++n) s.setInt(keys::classicaFatto(n, size), 0);
 }
 
 void repairClassicCounters(engine::Store& s) {
@@ -60,7 +62,7 @@ void MenuIniziale::Start() {
     advanceClock();
     if (myName) myName->setActive(true);
     repairClassicCounters(s);
-    if (!s.has(keys::nuovoArrivato)) writeFirstRunValues(s);
+    if (!s.has(keys::nuovoArrivato)) writeFirstRunValues(s, puzzleCounts(scene()));
     s.setText(keys::posizioneMenu, "MenuPrincipale");
     s.setText(keys::modalita, keys::modeClassica);
 }

@@ -28,6 +28,7 @@ SceneLibrary::SceneLibrary(std::string dataDir, const engine::BehaviourRegistry&
     const nlohmann::json index = engine::readJsonFile(indexPath);
     if (!index.contains("puzzles") || !index["puzzles"].is_array())
         throw engine::LoadError(indexPath, "", "puzzles", "expected a list of puzzles");
+    counts_ = PuzzleCounts::fromIndex(index, indexPath);
     for (const auto& p : index["puzzles"]) {
         PuzzleEntry e;
         try {
@@ -67,7 +68,8 @@ std::unique_ptr<engine::Scene> SceneLibrary::load(const std::string& name, engin
         // A puzzle that cannot be won is not started: the player would be stuck in it, or paid for nothing.
         if (const auto faults = playabilityFaults(puzzle); !faults.empty())
             throw engine::LoadError(puzzlePath, "", "", "the puzzle cannot be played: " + describeFaults(faults));
-        auto scene = loader_.loadFileCached(templatePath, name, services);
+        // Each mode plays on its own variant of the template.
+        auto scene = loader_.loadFileCached(templatePath, name, services, entry.mode);
         try {
             if (compose_) compose_(*scene, puzzle, entry);
         } catch (const engine::LoadError&) {

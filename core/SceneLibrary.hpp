@@ -2,6 +2,7 @@
 // board template and an ipuz file listed in data/puzzles/index.json.
 #pragma once
 
+#include "core/PuzzleCounts.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
 
@@ -36,6 +37,7 @@ public:
     bool isPuzzle(const std::string& name) const { return puzzles_.count(name) != 0; }
     const std::map<std::string, PuzzleEntry>& puzzles() const { return puzzles_; }
     const std::string& dataDir() const { return dataDir_; }
+    const PuzzleCounts& counts() const { return counts_; }
 
 private:
     std::string dataDir_;
@@ -43,6 +45,7 @@ private:
     engine::SceneLoader loader_;
     PuzzleComposer compose_;
     std::map<std::string, PuzzleEntry> puzzles_;
+    PuzzleCounts counts_;
 };
 
 // A scene name is letters, digits, '-' and '_': it never reaches outside data/scenes/.

@@ -44,7 +44,7 @@ void RewardedAdsButton::Start() {
     const engine::Binding mine = tapHandler();
     if (std::none_of(bindings.begin(), bindings.end(), [&](const engine::Binding& b) { return sameBinding(b, mine); }))
         bindings.push_back(mine);
-    scene().addAdvertListener(*this);
+    scene().addAdvertListener(*this, this);
     if (gameId.empty()) gameId = services().advertGameId;
     if (ads) ads->initialise(gameId, true);
 }
@@ -60,7 +60,7 @@ void RewardedAdsButton::OnDetach() {
 void RewardedAdsButton::ShowRewardedVideo() {
     engine::Adverts* ads = services().adverts;
     if (!ads) return;
-    scene().addAdvertListener(*this);
+    scene().addAdvertListener(*this, this);
     // Owed from now, so that its end pays it even when this scene is gone by then.
     engine::Store& store = scene().store();
     store.setInt(core::keys::videoDaPagare, store.getText(core::keys::dimensioneGriglia) != core::keys::modeAvventura ? 1 : 0);

@@ -3,6 +3,7 @@
 #include "engine/Reflection.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -10,10 +11,29 @@ Services& Behaviour::services() const { return scene_->services(); }
 
 Scene::Scene(std::string name, Services& services) : name_(std::move(name)), services_(&services) {}
 
+Store& Scene::store() const {
+    if (!services_->store) throw std::logic_error("scene '" + name_ + "': the front end gave its services no store");
+    return *services_->store;
+}
+
+Log& Scene::log() const {
+    struct Silent : Log {
+        void write(LogLevel, const std::string&) override {}
+    };
+    static Silent silent;
+    return services_->log ? *services_->log : silent;
+}
+
 Scene::~Scene() {
-    // The service outlives every scene: nothing of this one may stay registered with it.
-    if (services_->adverts)
-        for (AdvertListener* l : advertListeners_) services_->adverts->removeListener(*l);
+    // The services outlive every scene: nothing of this one may stay registered with them.
+    for (auto it = detachHooks_.rbegin(); it != detachHooks_.rend(); ++it) it->second();
+    for (auto it = leaveHooks_.rbegin(); it != leaveHooks_.rend(); ++it) (*it)();
+}
+
+void Scene::onLeave(std::function<void()> fn) { leaveHooks_.push_back(std::move(fn)); }
+
+void Scene::whenDetached(const Behaviour& behaviour, std::function<void()> fn) {
+    detachHooks_.emplace_back(&behaviour, std::move(fn));
 }
 
 Object& Scene::addObject(const std::string& name, Object* parent) {
@@ -52,7 +72,11 @@ Behaviour* Scene::attach(Object& object, const std::string& className) {
 
 void Scene::detach(Behaviour& behaviour) {
     if (behaviour.removed_) return;
-    if (auto* l = dynamic_cast<AdvertListener*>(&behaviour)) removeAdvertListener(*l);
+    std::vector<std::function<void()>> due;
+    for (auto it = detachHooks_.rbegin(); it != detachHooks_.rend(); ++it)
+        if (it->first == &behaviour) due.push_back(std::move(it->second));
+    std::erase_if(detachHooks_, [&](const auto& h) { return h.first == &behaviour; });
+    for (auto& fn : due) fn();
     behaviour.OnDetach();
     behaviour.removed_ = true;
     anyRemoved_ = true;
@@ -97,16 +121,19 @@ void Scene::showAdvert(const std::string& placement, std::function<void(AdResult
     services_->adverts->show(placement);
 }
 
-void Scene::addAdvertListener(AdvertListener& l) {
-    if (!services_->adverts) return;
-    services_->adverts->addListener(l);
-    if (std::find(advertListeners_.begin(), advertListeners_.end(), &l) == advertListeners_.end())
-        advertListeners_.push_back(&l);
+void Scene::addAdvertListener(AdvertListener& l, const Behaviour* owner) {
+    Adverts* adverts = services_->adverts;
+    if (!adverts) return;
+    adverts->addListener(l);
+    // Off when its behaviour goes (which the scene's end also is), else when the scene goes: never
+    // later, so no freed listener's address is left to match a newer one. Taking one off twice is harmless.
+    auto off = [adverts, &l] { adverts->removeListener(l); };
+    if (owner) whenDetached(*owner, off);
+    else onLeave(off);
 }
 
 void Scene::removeAdvertListener(AdvertListener& l) {
     if (services_->adverts) services_->adverts->removeListener(l);
-    std::erase(advertListeners_, &l);
 }
 
 void Scene::runStarts() {

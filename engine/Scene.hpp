@@ -24,8 +24,10 @@ public:
 
     const std::string& name() const { return name_; }
     Services& services() const { return *services_; }
-    Store& store() const { return *services_->store; }
-    Log& log() const { return *services_->log; }
+    // The saved state; a front end that gave no store is a fault of the program, refused by name.
+    Store& store() const;
+    // The diagnostic log; without one the lines go nowhere.
+    Log& log() const;
     double frameTime() const { return services_->frameTime; }
 
     // Objects in tree order (parents before children, siblings in file order).
@@ -58,11 +60,17 @@ public:
     // Runs fn after the given seconds of game time, in the frame loop.
     void after(float seconds, std::function<void()> fn);
 
+    // What a behaviour registered with a service lives no longer than it or its scene: fn runs when
+    // the scene goes (onLeave), or when the behaviour is detached or the scene goes, whichever comes
+    // first (whenDetached). Each runs once, the latest registered first.
+    void onLeave(std::function<void()> fn);
+    void whenDetached(const Behaviour& behaviour, std::function<void()> fn);
+
     // Shows a video advert; done runs in a later frame of this scene, and never once the scene is gone.
     void showAdvert(const std::string& placement, std::function<void(AdResult)> done);
     // Registers a listener with the advertising service for as long as this scene runs: it is taken
-    // off when the scene goes, and a behaviour that is a listener when it is detached.
-    void addAdvertListener(AdvertListener& listener);
+    // off when the scene goes, and when owner (the behaviour that is the listener) is detached.
+    void addAdvertListener(AdvertListener& listener, const Behaviour* owner = nullptr);
     void removeAdvertListener(AdvertListener& listener);
 
     // Frame steps, called by the engine in this order.
@@ -98,7 +106,8 @@ private:
     std::string requestedScene_;
     bool anyRemoved_ = false;
     const BehaviourRegistry* registry_ = nullptr;
-    std::vector<AdvertListener*> advertListeners_;
+    std::vector<std::function<void()>> leaveHooks_;
+    std::vector<std::pair<const Behaviour*, std::function<void()>>> detachHooks_;
     std::vector<std::unique_ptr<AdvertListener>> oneShots_;  // the listeners of showAdvert
 };
 

@@ -2,10 +2,10 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/JsonDepth.hpp"
+#include "engine/LoadContext.hpp"
 #include "engine/SceneLoader.hpp"
 #include "engine/Utf8.hpp"
 
-#include <cmath>
 #include <set>
 
 namespace engine {
@@ -26,22 +26,10 @@ const std::set<std::string> kObjectKeys = {"name",   "rect",  "size",   "anchor"
                                            "behaviours", "layout", "children", "comment"};
 const std::set<std::string> kInstanceKeys = {"prefab", "params", "for", "each"};
 
-struct Where {
-    const std::string& file;
-    std::string origin;  // "prefab FILE, instance NAME" for objects that came from a prefab
-    std::string object;
+// The expander names its place in the file as the loader does.
+using Where = LoadContext;
 
-    [[noreturn]] void fail(const std::string& field, const std::string& cause) const {
-        throw LoadError(origin.empty() ? file : file + " (" + origin + ")", object, field, cause);
-    }
-};
-
-float num(const Where& w, const json& v, const std::string& field) {
-    if (!v.is_number()) w.fail(field, "expected a number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e6) w.fail(field, "number out of range");
-    return static_cast<float>(d);
-}
+float num(const Where& w, const json& v, const std::string& field) { return checkedNumber(w, v, field); }
 
 // [a, b] or a single number standing for both.
 std::pair<float, float> pairOf(const Where& w, const json& v, const std::string& field) {
@@ -428,13 +416,42 @@ struct Expansion {
     }
 };
 
-json SceneExpander::expand(const json& doc, const std::string& file) {
+namespace {
+
+// The parameter values of a template's variant, over the defaults of its "params".
+json variantParams(const Where& w, const json& doc, const std::string& variant) {
+    json params = doc.contains("params") ? doc["params"] : json::object();
+    if (!params.is_object()) w.fail("params", "expected an object of parameters and their defaults");
+    const json variants = doc.contains("variants") ? doc["variants"] : json::object();
+    if (!variants.is_object()) w.fail("variants", "expected an object of named parameter sets");
+    for (auto v = variants.begin(); v != variants.end(); ++v) {
+        if (!v.value().is_object()) w.fail("variants." + v.key(), "expected an object of parameter values");
+        for (auto it = v.value().begin(); it != v.value().end(); ++it)
+            if (!params.contains(it.key()))
+                w.fail("variants." + v.key() + "." + it.key(), "the scene takes no such parameter");
+    }
+    if (!variant.empty()) {
+        if (!variants.contains(variant)) w.fail("variants", "no variant named '" + variant + "'");
+        for (auto it = variants[variant].begin(); it != variants[variant].end(); ++it) params[it.key()] = it.value();
+    }
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (it.value().is_null()) w.fail("params." + it.key(), "the scene needs this parameter");
+    return params;
+}
+
+}  // namespace
+
+json SceneExpander::expand(const json& doc, const std::string& file, const std::string& variant) {
     Where w{file, "", ""};
     // Instances are copied and substituted recursively: a document too deep for that is refused first.
     if (nestsDeeperThan(doc)) w.fail("", JsonTooDeep().what());
     if (!doc.contains("objects") || !doc["objects"].is_array()) w.fail("objects", "expected a list of objects");
     Expansion e{*this, file};
-    return e.children(doc["objects"], Rect{0, 0, kSceneWidth, kSceneHeight}, nullptr, w, "", 0);
+    const Rect screen{0, 0, kSceneWidth, kSceneHeight};
+    if (!doc.contains("params") && !doc.contains("variants") && variant.empty())
+        return e.children(doc["objects"], screen, nullptr, w, "", 0);
+    const json objects = substitute(w, doc["objects"], variantParams(w, doc, variant));
+    return e.children(objects, screen, nullptr, w, "", 0);
 }
 
 const SceneExpander::Styles& SceneExpander::styles(const std::string& file) {

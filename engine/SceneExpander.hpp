@@ -17,7 +17,9 @@ public:
 
     // The expanded objects, top-level first; each carries its absolute "rect" and, when it came
     // from a prefab, an "$origin" text naming the prefab file and the instance for error messages.
-    nlohmann::json expand(const nlohmann::json& doc, const std::string& file);
+    // A document with "params" is a template: its texts may hold ${name}, given by the named one of
+    // its "variants" (an empty variant takes the parameters' defaults).
+    nlohmann::json expand(const nlohmann::json& doc, const std::string& file, const std::string& variant = "");
 
 private:
     struct Styles {

@@ -30,13 +30,14 @@ public:
         : registry_(registry), expander_(std::move(scenesDir)) {}
 
     // Every failure, whatever its cause, is a LoadError that names the file.
+    // variant names one of a template's parameter sets (see SceneExpander::expand).
     std::unique_ptr<Scene> load(const nlohmann::json& doc, const std::string& file, const std::string& sceneName,
-                                Services& services) const;
+                                Services& services, const std::string& variant = "") const;
     std::unique_ptr<Scene> loadFile(const std::string& path, const std::string& sceneName, Services& services) const;
     // The same, for a file read again and again (the board template, the menu): read and expanded
     // once, and again only when the file changes.
     std::unique_ptr<Scene> loadFileCached(const std::string& path, const std::string& sceneName,
-                                          Services& services) const;
+                                          Services& services, const std::string& variant = "") const;
 
     // Converts a JSON value to a field of the given type; refs are resolved in the scene.
     FieldValue toFieldValue(const FieldInfo& field, const nlohmann::json& value, const Scene& scene,
@@ -46,7 +47,7 @@ private:
     std::unique_ptr<Scene> build(const nlohmann::json& objects, const std::string& file, const std::string& sceneName,
                                  Services& services) const;
     // The document's objects, checked and, for version 2, expanded into a plain tree.
-    nlohmann::json objectsOf(const nlohmann::json& doc, const std::string& file) const;
+    nlohmann::json objectsOf(const nlohmann::json& doc, const std::string& file, const std::string& variant) const;
 
     const BehaviourRegistry& registry_;
     mutable SceneExpander expander_;  // styles and prefabs, read once a run

@@ -9,8 +9,10 @@
 #include "engine/Store.hpp"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <typeindex>
 
 namespace engine {
 
@@ -75,6 +77,20 @@ struct Services {
     double gameTime = 0;        // seconds of game time since start
     bool developerBuild = false;  // fixed when the executable is built
     std::string advertGameId;     // the advertising service's game identifier, a setting of the front end
+
+    // Services a game brings of its own, found by their type: the engine never looks inside them.
+    template <class T>
+    void provide(T* service) {
+        own_[std::type_index(typeid(T))] = const_cast<void*>(static_cast<const void*>(service));
+    }
+    template <class T>
+    T* find() const {
+        auto it = own_.find(std::type_index(typeid(T)));
+        return it == own_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+private:
+    std::map<std::type_index, void*> own_;
 };
 
 }  // namespace engine

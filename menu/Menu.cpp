@@ -1,6 +1,7 @@
 #include "menu/Menu.hpp"
 
 #include "core/Keys.hpp"
+#include "core/PuzzleCounts.hpp"
 #include "core/PuzzleWipe.hpp"
 #include "core/SavedCount.hpp"
 #include "core/VideoButton.hpp"
@@ -328,7 +329,7 @@ void Menu::GetLivello(const std::string& modalita) {
     store.setText(keys::modalita, keys::modeClassica);
     const std::string size = dimensioneGriglia;
     if (!isClassicSize(size)) return;
-    tuttiLivelliFatti(size);
+    restartCycleWhenAllDone(size);
     if (store.getText(keys::boolPartitaincorso(keys::modeClassica, size)) == "1") {
         show(AvvisoLivelloInCorso, true);
         return;
@@ -359,25 +360,26 @@ void Menu::AvvisoNuovaPartita() {
                  1);
     const std::string dafare = keys::classicaDafare(size);
     core::addToCount(scene(), dafare, 1);
-    tuttiLivelliFatti(size);
+    restartCycleWhenAllDone(size);
     startPuzzle(size);
 }
 
 void Menu::ChiudiiConfermaNuovoContinua() { show(AvvisoLivelloInCorso, false); }
 
-void Menu::tuttiLivelliFatti(const std::string& size) {
+void Menu::restartCycleWhenAllDone(const std::string& size) {
     engine::Store& store = scene().store();
     const std::string mode = store.getText(keys::modalita);
     const std::string storedSize = store.getText(keys::dimensioneGriglia);
-    for (int n = 1; n <= 4; ++n)
+    const int perSize = core::puzzleCounts(scene()).puzzlesPerSize;
+    for (int n = 1; n <= perSize; ++n)
         if (store.getInt(keys::fattoFlag(std::to_string(n), mode, storedSize)) != 1) return;
     store.setInt(keys::classicaDafare(size), 1);
-    for (int n = 1; n <= 4; ++n) store.setInt(keys::fattoFlag(std::to_string(n), mode, storedSize), 0);
+    for (int n = 1; n <= perSize; ++n) store.setInt(keys::fattoFlag(std::to_string(n), mode, storedSize), 0);
 }
 
-void Menu::TuttiLivelliFatti5x5() { tuttiLivelliFatti("5x5"); }
-void Menu::TuttiLivelliFatti10x10() { tuttiLivelliFatti("10x10"); }
-void Menu::TuttiLivelliFatti15x15() { tuttiLivelliFatti("15x15"); }
+void Menu::TuttiLivelliFatti5x5() { restartCycleWhenAllDone("5x5"); }
+void Menu::TuttiLivelliFatti10x10() { restartCycleWhenAllDone("10x10"); }
+void Menu::TuttiLivelliFatti15x15() { restartCycleWhenAllDone("15x15"); }
 
 void Menu::CancellaDatiSingoloPuzzleIncorso() {
     engine::Store& store = scene().store();

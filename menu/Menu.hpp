@@ -137,7 +137,7 @@ private:
     void reviewCheck();
     void nextPuzzleRequest();
     void markSize(const std::string& size);
-    void tuttiLivelliFatti(const std::string& size);
+    void restartCycleWhenAllDone(const std::string& size);
     void startPuzzle(const std::string& size);
     void load(const std::string& scene);
     static bool isClassicSize(const std::string& size);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Services.hpp"
+#include "platform/common/HouseAdvertView.hpp"
 
 #include <string>
 
@@ -15,6 +16,7 @@ struct FrontEndOptions {
     bool everyVideoFails = false;  // the house adverts' videos all fail (INCROCI_ADS_FAIL=1)
     std::string frameLog;        // when set, the first two seconds' frame lengths go to this file
     std::string keyLog;          // when set, each key's time from the wake to its present goes to this file
+    HouseAdvertCopy advertCopy;  // the game's words for its house adverts
 };
 
 class FrontEnd {

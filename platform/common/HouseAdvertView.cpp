@@ -19,8 +19,6 @@ const engine::Colour kPale{0.89f, 0.93f, 0.98f, 1};
 const engine::Colour kSkipGround{1, 1, 1, 0.22f};
 const engine::Colour kBannerGround{0.98f, 0.72f, 0.05f, 1};  // warm, so nobody takes it for a control
 
-// The square that reads the same in all four directions: every row and column is a word.
-constexpr const char* kShowcase = "SATORAREPOTENETOPERAROTAS";
 constexpr float kTypingShare = 0.8f;  // the letters are all in by this share of the video
 
 engine::Label label(const std::string& text, float size, engine::Colour colour, bool bold) {
@@ -42,12 +40,12 @@ engine::Object& HouseAdvertView::add(const std::string& name, engine::Object* pa
     return o;
 }
 
-HouseAdvertView::HouseAdvertView() : layer_("pubblicita", none_) {
+HouseAdvertView::HouseAdvertView(HouseAdvertCopy copy) : copy_(std::move(copy)), layer_("pubblicita", none_) {
     // The banner first, so that a video covers it.
     engine::Object& b = add("banner", nullptr, engine::bannerArea(engine::kBannerBottomCentre), kBannerGround);
     b.image.emplace();
     b.image->cornerRadius = 14;
-    b.label = label("Incroci: un cruciverba al giorno\nPubblicità della casa", 28, kInk, true);
+    b.label = label(copy_.banner, 28, kInk, true);
     b.setActive(false);
     banner_ = &b;
     engine::Object& v = add("video", nullptr, {0, 0, engine::kSceneWidth, engine::kSceneHeight}, kGround);
@@ -55,15 +53,15 @@ HouseAdvertView::HouseAdvertView() : layer_("pubblicita", none_) {
     v.image->blocksTaps = true;
     video_ = &v;
     engine::Object& tag = add("etichetta", &v, {30, 40, 460, 70}, kWhite);
-    tag.label = label("Pubblicità della casa", 28, kPale, false);
+    tag.label = label(copy_.tag, 28, kPale, false);
     tag.label->align = engine::Align::Left;
     engine::Object& skip = add(kSkip, &v, {510, 30, 180, 86}, kSkipGround);
     skip.image.emplace();
     skip.image->cornerRadius = 18;
-    skip.label = label("Salta", 34, kWhite, true);
+    skip.label = label(copy_.skip, 34, kWhite, true);
     skip.button.emplace();
-    add("titoloVideo", &v, {40, 150, 640, 110}, kWhite).label = label("Incroci", 84, kWhite, true);
-    add("sottotitolo", &v, {40, 262, 640, 60}, kWhite).label = label("Il cruciverba in italiano", 36, kPale, false);
+    add("titoloVideo", &v, {40, 150, 640, 110}, kWhite).label = label(copy_.title, 84, kWhite, true);
+    add("sottotitolo", &v, {40, 262, 640, 60}, kWhite).label = label(copy_.subtitle, 36, kPale, false);
     engine::Object& grid = add("grigliaVideo", &v, {106, 356, 508, 508}, kGridLine);
     grid.image.emplace();
     for (int i = 0; i < 25; ++i) {
@@ -81,7 +79,7 @@ HouseAdvertView::HouseAdvertView() : layer_("pubblicita", none_) {
     message_ = &add("messaggioVideo", &v, {40, 1055, 640, 64}, kWhite);
     message_->label = label("", 32, kWhite, false);
     add("invitoVideo", &v, {40, 1130, 640, 60}, kWhite).label =
-        label("Guardalo fino alla fine per il premio", 28, kPale, false);
+        label(copy_.invitation, 28, kPale, false);
     v.setActive(false);
 
     playVideo(0, 5);
@@ -99,12 +97,13 @@ void HouseAdvertView::playVideo(float elapsed, float length) {
     const float typing = std::max(0.1f, length * kTypingShare);
     const int typed = std::clamp(static_cast<int>(elapsed / typing * 25), 0, 25);
     for (int i = 0; i < 25; ++i) {
-        cells_[i]->label->setText(i < typed ? std::string(1, kShowcase[i]) : "");
+        const bool shown = i < typed && static_cast<size_t>(i) < copy_.showcase.size();
+        cells_[i]->label->setText(shown ? std::string(1, copy_.showcase[static_cast<size_t>(i)]) : "");
         cells_[i]->colour = (i == typed) ? kSelection : kWhite;
     }
     const int left = std::max(0, static_cast<int>(std::ceil(length - elapsed - 1e-3f)));
     seconds_->label->setText(std::to_string(left));
-    message_->label->setText(left == 1 ? "Il video finisce tra 1 secondo" : "Il video finisce tra " + std::to_string(left) + " secondi");
+    message_->label->setText(copy_.countdown ? copy_.countdown(left) : "");
 }
 
 }  // namespace common

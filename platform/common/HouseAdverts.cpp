@@ -13,7 +13,8 @@ double steadySeconds() {
 }
 }  // namespace
 
-HouseAdverts::HouseAdverts(HouseAdvertsOptions options, engine::Log* log) : options_(std::move(options)), log_(log) {
+HouseAdverts::HouseAdverts(HouseAdvertsOptions options, engine::Log* log)
+    : options_(std::move(options)), log_(log), view_(options_.copy) {
     if (!options_.clock) options_.clock = steadySeconds;
     createdAt_ = options_.clock();
 }

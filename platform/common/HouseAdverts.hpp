@@ -18,6 +18,7 @@ struct HouseAdvertsOptions {
     double startDelay = 1.0;       // seconds of real time from the service's creation
     float videoLength = 5.0f;      // seconds of frames
     std::function<double()> clock;  // real seconds; the steady clock when not given
+    HouseAdvertCopy copy;           // the game's words for the banner and the video
 };
 
 class HouseAdverts : public engine::Adverts {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -139,182 +140,208 @@ void ScriptRunner::runFrames(int n, float dt) {
     for (int i = 0; i < n; ++i) hooks_.frame(dt);
 }
 
+ScriptRunner::Member ScriptRunner::member(const std::string& spec, const std::string& usage) {
+    Member m;
+    std::string target = spec;
+    if (size_t colon = target.find(':'); colon != std::string::npos) {
+        m.object = target.substr(0, colon);
+        target = target.substr(colon + 1);
+    }
+    const size_t dot = target.find('.');
+    if (dot == std::string::npos) error(usage);
+    m.cls = target.substr(0, dot);
+    m.name = target.substr(dot + 1);
+    if (!m.object.empty() && !scene().find(m.object)) error("no object named '" + m.object + "'");
+    m.behaviour = scene().findBehaviour(m.cls, m.object);
+    if (!m.behaviour)
+        error("no behaviour " + m.cls + (m.object.empty() ? "" : " on '" + m.object + "'") + " in the scene");
+    return m;
+}
+
+// One method a command; a line that is no command is a query, and its answer is printed.
 void ScriptRunner::execute(const std::string& line) {
+    using Command = void (ScriptRunner::*)(const std::string& cmd, std::string rest);
+    static const std::map<std::string, Command> commands = {
+        {"start", &ScriptRunner::startScene},
+        {"frame", &ScriptRunner::frames},
+        {"frames", &ScriptRunner::frames},
+        {"tap", &ScriptRunner::tap},
+        {"press", &ScriptRunner::press},
+        {"call", &ScriptRunner::call},
+        {"hide", &ScriptRunner::hide},
+        {"key", &ScriptRunner::key},
+        {"type", &ScriptRunner::type},
+        {"ad", &ScriptRunner::advert},
+        {"set", &ScriptRunner::set},
+        {"date", &ScriptRunner::date},
+        {"shot", &ScriptRunner::shot},
+        {"expect", &ScriptRunner::expect},
+    };
     std::string rest = line;
     const std::string cmd = word(rest);
-
-    if (cmd == "start") {
-        if (rest.empty()) error("start needs a scene name");
-        std::string why;
-        if (!engine_.start(rest, why)) error("cannot start scene: " + why);
-        return;
-    }
-    if (cmd == "frame" || cmd == "frames") {
-        int n = 1;
-        if (cmd == "frames" && (!parseInt(word(rest), n) || n < 0)) error("frames needs a count from 0 to 2147483647");
-        float dt = 1.0f / 60.0f;
-        if (!rest.empty() && !parseFloat(word(rest), dt))
-            error("the frame duration must be a number of seconds from 0 to 3600");
-        scene();
-        runFrames(n, dt);
-        return;
-    }
-    if (cmd == "tap") {
-        engine::Object* o = scene().find(rest);
-        if (!o) error("no object named '" + rest + "'");
-        if (!o->button) error("'" + rest + "' is not a button");
-        if (!o->shown()) error("'" + rest + "' is not shown");
-        if (!o->button->tappable) error("'" + rest + "' is not tappable");
-        if (const engine::Object* cover = engine::coverOf(scene(), *o))
-            error("'" + rest + "' is covered by '" + cover->name + "': a tap there would not reach it");
-        if (!engine::reachable(scene(), *o)) error("'" + rest + "' has no area a tap could reach");
-        engine_.queue(engine::InputEvent::tap(rest));
-        return;
-    }
-    if (cmd == "press") {
-        std::string op = word(rest);
-        if (op.empty()) error("press needs an operation");
-        const std::string arg = unescapeScriptText(rest);
-        bool withArg = rest.size() > 0;
-        auto found = engine::buttonsBoundTo(scene(), op, withArg ? &arg : nullptr);
-        if (found.empty()) error("no shown, tappable button is bound to " + op + (withArg ? " " + arg : ""));
-        const engine::Object* covered = found.front();
-        std::erase_if(found, [this](engine::Object* b) { return !engine::reachable(scene(), *b); });
-        if (found.empty())
-            error("the button bound to " + op + (withArg ? " " + arg : "") + " is covered: '" + covered->name +
-                  "' cannot be reached by a tap");
-        if (found.size() > 1) error("several buttons are bound to " + op + (withArg ? " " + arg : "") + ": " +
-                                    found[0]->name + ", " + found[1]->name);
-        engine_.queue(engine::InputEvent::tap(found[0]->name));
-        return;
-    }
-    if (cmd == "call") {
-        std::string target = word(rest);
-        std::string object;
-        if (size_t colon = target.find(':'); colon != std::string::npos) {
-            object = target.substr(0, colon);
-            target = target.substr(colon + 1);
-        }
-        size_t dot = target.find('.');
-        if (dot == std::string::npos) error("call needs CLASS.OPERATION");
-        const std::string cls = target.substr(0, dot), op = target.substr(dot + 1);
-        if (!object.empty() && !scene().find(object)) error("no object named '" + object + "'");
-        engine::Behaviour* b = scene().findBehaviour(cls, object);
-        if (!b) error("no behaviour " + cls + (object.empty() ? "" : " on '" + object + "'") + " in the scene");
-        const engine::OperationInfo* info = b->classInfo().operation(op);
-        if (!info) error(cls + " has no operation " + op);
-        engine::Argument arg;
-        switch (info->argType) {
-            case engine::ArgType::None:
-                if (!rest.empty()) error(cls + "." + op + " takes no argument");
-                break;
-            case engine::ArgType::Text: arg = engine::Argument::ofText(unescapeScriptText(rest)); break;
-            case engine::ArgType::Int: {
-                int n = 0;
-                if (!parseInt(rest, n)) error(cls + "." + op + " takes an integer from -2147483648 to 2147483647");
-                arg = engine::Argument::ofInt(n);
-                break;
-            }
-            case engine::ArgType::Object:
-                if (!scene().find(rest)) error("no object named '" + rest + "'");
-                arg = engine::Argument::ofObject(rest);
-                break;
-        }
-        engine_.queue(engine::InputEvent::call(object, cls, op, arg));
-        return;
-    }
-    if (cmd == "hide") {
-        scene();
-        engine_.hidden();
-        return;
-    }
-    if (cmd == "key") {
-        if (rest.empty()) error("key needs a key name");
-        engine_.queue(engine::InputEvent::key(rest));
-        return;
-    }
-    if (cmd == "type") {
-        const std::string object = word(rest);
-        engine::Object* o = scene().find(object);
-        if (!o) error("no object named '" + object + "'");
-        if (!o->textField) error("'" + object + "' is not a text field");
-        engine_.queue(engine::InputEvent::typed(object, unescapeScriptText(rest)));
-        return;
-    }
-    if (cmd == "ad") {
-        if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
-        const std::string what = word(rest);
-        if (what == "delay") {
-            float seconds = 0;
-            if (!parseFloat(rest, seconds)) error("ad delay needs a number of seconds from 0 to 3600");
-            adverts_->setInitialiseDelay(seconds);
-            return;
-        }
-        if (what == "ready") {
-            if (rest.empty()) error("ad ready needs a placement");
-            adverts_->reportReady(rest);
-            return;
-        }
-        if (what == "autoready") {
-            if (rest != "on" && rest != "off") error("ad autoready takes on or off");
-            adverts_->reportReadyOnStart = rest == "on";
-            return;
-        }
-        if (what != "finished" && what != "skipped" && what != "failed")
-            error("ad takes finished, skipped, failed, delay SECONDS, ready PLACEMENT or autoready on|off");
-        if (!adverts_->videoOpen()) error("no video is being shown");
-        if (what == "finished") adverts_->report(engine::AdResult::Finished);
-        else if (what == "skipped") adverts_->report(engine::AdResult::Skipped);
-        else adverts_->report(engine::AdResult::Failed);
-        return;
-    }
-    if (cmd == "set") {
-        const std::string type = word(rest);
-        const std::string key = word(rest);
-        if (key.empty()) error("set needs a key");
-        engine::Store& store = *engine_.services().store;
-        if (type == "int") {
-            int n = 0;
-            if (!parseInt(rest, n)) error("set int needs an integer from -2147483648 to 2147483647");
-            store.setInt(key, n);
-        } else if (type == "text") {
-            store.setText(key, unescapeScriptText(rest));
-        } else {
-            error("set takes int or text");
-        }
-        return;
-    }
-    if (cmd == "date") {
-        if (!calendar_) error("this run cannot set the day");
-        const auto day = engine::Day::parse(rest);
-        if (!day) error("date needs a day written YYYY-MM-DD, got '" + rest + "'");
-        calendar_->set(*day);
-        return;
-    }
-    if (cmd == "shot") {
-        if (rest.empty()) error("shot needs a file name");
-        if (!hooks_.shot) error("screenshots need the drawing front end, which this run does not have");
-        std::string why;
-        if (!hooks_.shot(rest, why)) error("cannot save the screenshot: " + why);
-        return;
-    }
-    if (cmd == "expect") {
-        std::string q = rest, expected;
-        size_t eq = rest.find(" = ");
-        if (eq != std::string::npos) {
-            q = rest.substr(0, eq);
-            expected = rest.substr(eq + 3);
-        } else if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, " =") == 0) {
-            q = rest.substr(0, rest.size() - 2);  // expects the empty text
-        } else {
-            error("expect needs QUERY = VALUE");
-        }
-        const std::string actual = query(q);
-        if (actual != expected)
-            throw ExpectFailed("expect " + q + ": expected '" + expected + "', got '" + actual + "'");
-        return;
-    }
+    if (auto it = commands.find(cmd); it != commands.end()) return (this->*it->second)(cmd, rest);
     out_ << query(line) << '\n';
+}
+
+void ScriptRunner::startScene(const std::string&, std::string rest) {
+    if (rest.empty()) error("start needs a scene name");
+    std::string why;
+    if (!engine_.start(rest, why)) error("cannot start scene: " + why);
+}
+
+void ScriptRunner::frames(const std::string& cmd, std::string rest) {
+    int n = 1;
+    if (cmd == "frames" && (!parseInt(word(rest), n) || n < 0)) error("frames needs a count from 0 to 2147483647");
+    float dt = 1.0f / 60.0f;
+    if (!rest.empty() && !parseFloat(word(rest), dt))
+        error("the frame duration must be a number of seconds from 0 to 3600");
+    scene();
+    runFrames(n, dt);
+}
+
+void ScriptRunner::tap(const std::string&, std::string rest) {
+    engine::Object* o = scene().find(rest);
+    if (!o) error("no object named '" + rest + "'");
+    if (!o->button) error("'" + rest + "' is not a button");
+    if (!o->shown()) error("'" + rest + "' is not shown");
+    if (!o->button->tappable) error("'" + rest + "' is not tappable");
+    if (const engine::Object* cover = engine::coverOf(scene(), *o))
+        error("'" + rest + "' is covered by '" + cover->name + "': a tap there would not reach it");
+    if (!engine::reachable(scene(), *o)) error("'" + rest + "' has no area a tap could reach");
+    engine_.queue(engine::InputEvent::tap(rest));
+}
+
+void ScriptRunner::press(const std::string&, std::string rest) {
+    std::string op = word(rest);
+    if (op.empty()) error("press needs an operation");
+    const std::string arg = unescapeScriptText(rest);
+    bool withArg = rest.size() > 0;
+    auto found = engine::buttonsBoundTo(scene(), op, withArg ? &arg : nullptr);
+    if (found.empty()) error("no shown, tappable button is bound to " + op + (withArg ? " " + arg : ""));
+    const engine::Object* covered = found.front();
+    std::erase_if(found, [this](engine::Object* b) { return !engine::reachable(scene(), *b); });
+    if (found.empty())
+        error("the button bound to " + op + (withArg ? " " + arg : "") + " is covered: '" + covered->name +
+              "' cannot be reached by a tap");
+    if (found.size() > 1) error("several buttons are bound to " + op + (withArg ? " " + arg : "") + ": " +
+                                found[0]->name + ", " + found[1]->name);
+    engine_.queue(engine::InputEvent::tap(found[0]->name));
+}
+
+void ScriptRunner::call(const std::string&, std::string rest) {
+    const Member m = member(word(rest), "call needs CLASS.OPERATION");
+    const std::string &cls = m.cls, &op = m.name;
+    const engine::OperationInfo* info = m.behaviour->classInfo().operation(op);
+    if (!info) error(cls + " has no operation " + op);
+    engine::Argument arg;
+    switch (info->argType) {
+        case engine::ArgType::None:
+            if (!rest.empty()) error(cls + "." + op + " takes no argument");
+            break;
+        case engine::ArgType::Text: arg = engine::Argument::ofText(unescapeScriptText(rest)); break;
+        case engine::ArgType::Int: {
+            int n = 0;
+            if (!parseInt(rest, n)) error(cls + "." + op + " takes an integer from -2147483648 to 2147483647");
+            arg = engine::Argument::ofInt(n);
+            break;
+        }
+        case engine::ArgType::Object:
+            if (!scene().find(rest)) error("no object named '" + rest + "'");
+            arg = engine::Argument::ofObject(rest);
+            break;
+    }
+    engine_.queue(engine::InputEvent::call(m.object, cls, op, arg));
+}
+
+void ScriptRunner::hide(const std::string&, std::string) {
+    scene();
+    engine_.hidden();
+}
+
+void ScriptRunner::key(const std::string&, std::string rest) {
+    if (rest.empty()) error("key needs a key name");
+    engine_.queue(engine::InputEvent::key(rest));
+}
+
+void ScriptRunner::type(const std::string&, std::string rest) {
+    const std::string object = word(rest);
+    engine::Object* o = scene().find(object);
+    if (!o) error("no object named '" + object + "'");
+    if (!o->textField) error("'" + object + "' is not a text field");
+    engine_.queue(engine::InputEvent::typed(object, unescapeScriptText(rest)));
+}
+
+void ScriptRunner::advert(const std::string&, std::string rest) {
+    if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
+    const std::string what = word(rest);
+    if (what == "delay") {
+        float seconds = 0;
+        if (!parseFloat(rest, seconds)) error("ad delay needs a number of seconds from 0 to 3600");
+        adverts_->setInitialiseDelay(seconds);
+        return;
+    }
+    if (what == "ready") {
+        if (rest.empty()) error("ad ready needs a placement");
+        adverts_->reportReady(rest);
+        return;
+    }
+    if (what == "autoready") {
+        if (rest != "on" && rest != "off") error("ad autoready takes on or off");
+        adverts_->reportReadyOnStart = rest == "on";
+        return;
+    }
+    if (what != "finished" && what != "skipped" && what != "failed")
+        error("ad takes finished, skipped, failed, delay SECONDS, ready PLACEMENT or autoready on|off");
+    if (!adverts_->videoOpen()) error("no video is being shown");
+    if (what == "finished") adverts_->report(engine::AdResult::Finished);
+    else if (what == "skipped") adverts_->report(engine::AdResult::Skipped);
+    else adverts_->report(engine::AdResult::Failed);
+}
+
+void ScriptRunner::set(const std::string&, std::string rest) {
+    const std::string type = word(rest);
+    const std::string key = word(rest);
+    if (key.empty()) error("set needs a key");
+    engine::Store& store = *engine_.services().store;
+    if (type == "int") {
+        int n = 0;
+        if (!parseInt(rest, n)) error("set int needs an integer from -2147483648 to 2147483647");
+        store.setInt(key, n);
+    } else if (type == "text") {
+        store.setText(key, unescapeScriptText(rest));
+    } else {
+        error("set takes int or text");
+    }
+}
+
+void ScriptRunner::date(const std::string&, std::string rest) {
+    if (!calendar_) error("this run cannot set the day");
+    const auto day = engine::Day::parse(rest);
+    if (!day) error("date needs a day written YYYY-MM-DD, got '" + rest + "'");
+    calendar_->set(*day);
+}
+
+void ScriptRunner::shot(const std::string&, std::string rest) {
+    if (rest.empty()) error("shot needs a file name");
+    if (!hooks_.shot) error("screenshots need the drawing front end, which this run does not have");
+    std::string why;
+    if (!hooks_.shot(rest, why)) error("cannot save the screenshot: " + why);
+}
+
+void ScriptRunner::expect(const std::string&, std::string rest) {
+    std::string q = rest, expected;
+    size_t eq = rest.find(" = ");
+    if (eq != std::string::npos) {
+        q = rest.substr(0, eq);
+        expected = rest.substr(eq + 3);
+    } else if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, " =") == 0) {
+        q = rest.substr(0, rest.size() - 2);  // expects the empty text
+    } else {
+        error("expect needs QUERY = VALUE");
+    }
+    const std::string actual = query(q);
+    if (actual != expected)
+        throw ExpectFailed("expect " + q + ": expected '" + expected + "', got '" + actual + "'");
 }
 
 std::string ScriptRunner::query(const std::string& command) {
@@ -372,20 +399,10 @@ std::string ScriptRunner::answer(const std::string& command) {
         return adverts_->bannerPlacement() + " " + std::to_string(adverts_->bannerPosition());
     }
     if (cmd == "field") {
-        std::string target = rest, object;
-        if (size_t colon = target.find(':'); colon != std::string::npos) {
-            object = target.substr(0, colon);
-            target = target.substr(colon + 1);
-        }
-        size_t dot = target.find('.');
-        if (dot == std::string::npos) error("field needs CLASS.FIELD");
-        const std::string cls = target.substr(0, dot), name = target.substr(dot + 1);
-        if (!object.empty() && !scene().find(object)) error("no object named '" + object + "'");
-        engine::Behaviour* b = scene().findBehaviour(cls, object);
-        if (!b) error("no behaviour " + cls + (object.empty() ? "" : " on '" + object + "'") + " in the scene");
-        const engine::FieldInfo* f = b->classInfo().field(name);
-        if (!f) error(cls + " has no field " + name);
-        return formatField(f->get(*b));
+        const Member m = member(rest, "field needs CLASS.FIELD");
+        const engine::FieldInfo* f = m.behaviour->classInfo().field(m.name);
+        if (!f) error(m.cls + " has no field " + m.name);
+        return formatField(f->get(*m.behaviour));
     }
     if (cmd == "label" || cmd == "shown" || cmd == "active" || cmd == "tappable" || cmd == "colour") {
         engine::Object* o = scene().find(rest);

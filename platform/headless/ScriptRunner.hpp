@@ -40,6 +40,27 @@ private:
         std::string message;
     };
     void execute(const std::string& line);
+    // The commands, each given its name and the rest of its line.
+    void startScene(const std::string& cmd, std::string rest);
+    void frames(const std::string& cmd, std::string rest);
+    void tap(const std::string& cmd, std::string rest);
+    void press(const std::string& cmd, std::string rest);
+    void call(const std::string& cmd, std::string rest);
+    void hide(const std::string& cmd, std::string rest);
+    void key(const std::string& cmd, std::string rest);
+    void type(const std::string& cmd, std::string rest);
+    void advert(const std::string& cmd, std::string rest);
+    void set(const std::string& cmd, std::string rest);
+    void date(const std::string& cmd, std::string rest);
+    void shot(const std::string& cmd, std::string rest);
+    void expect(const std::string& cmd, std::string rest);
+    // "[OBJECT:]CLASS.NAME": the behaviour of CLASS (on OBJECT when one is named) in the running
+    // scene, and NAME, an operation or a field; usage is the error of a spec without its dot.
+    struct Member {
+        engine::Behaviour* behaviour = nullptr;
+        std::string object, cls, name;
+    };
+    Member member(const std::string& spec, const std::string& usage);
     std::string query(const std::string& command);
     std::string answer(const std::string& command);
     void runFrames(int n, float dt);

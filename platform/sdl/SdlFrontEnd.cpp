@@ -27,6 +27,7 @@ public:
         browser_ = std::make_unique<BrowserOpener>(&log_);
         common::HouseAdvertsOptions houseOptions;
         houseOptions.everyVideoFails = options.everyVideoFails;
+        houseOptions.copy = options.advertCopy;
         house_ = std::make_unique<common::HouseAdverts>(houseOptions, &log_);
         window_.setAdverts(house_.get());
         WindowOptions look;

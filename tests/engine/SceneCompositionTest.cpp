@@ -160,6 +160,33 @@ TEST_F(CompositionTest, MistakesNameTheFileThePrefabTheInstanceTheObjectAndTheFi
     }
 }
 
+// A template with parameters is loaded as one of its variants; a variant that does not fit is refused.
+TEST_F(CompositionTest, ATemplateLoadsAsTheVariantAskedFor) {
+    const auto doc = nlohmann::json::parse(R"({"version": 2,
+        "params": {"uscita": "Menu", "attivo": true, "posto": [10, 20, 30, 40]},
+        "variants": {"base": {}, "strada": {"uscita": "Mappa", "attivo": false, "posto": [1, 2, 3, 4]}},
+        "objects": [{"name": "esci", "rect": "${posto}", "active": "${attivo}", "label": {"text": "Vai a ${uscita}"}}]})");
+    engine::SceneLoader loader(registry, SCENES);
+    auto base = loader.load(doc, "data/scenes/Prova.json", "Prova", services);
+    auto road = loader.load(doc, "data/scenes/Prova.json", "Prova", services, "strada");
+    EXPECT_EQ(base->find("esci")->label->text, "Vai a Menu");
+    EXPECT_TRUE(base->find("esci")->active);
+    expectRect(rect(*base, "esci"), 10, 20, 30, 40, "the defaults");
+    EXPECT_EQ(road->find("esci")->label->text, "Vai a Mappa");
+    EXPECT_FALSE(road->find("esci")->active);
+    expectRect(rect(*road, "esci"), 1, 2, 3, 4, "the variant");
+
+    EXPECT_THROW(loader.load(doc, "data/scenes/Prova.json", "Prova", services, "nessuna"), engine::LoadError);
+    auto bad = doc;
+    bad["variants"]["strada"]["colore"] = "rosso";
+    try {
+        loader.load(bad, "data/scenes/Prova.json", "Prova", services, "base");
+        ADD_FAILURE() << "a variant with a parameter the template lacks loaded";
+    } catch (const engine::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("variants.strada.colore"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(CompositionTest, ObjectsNestedTooDeepAreALoadErrorNotACrash) {
     std::string deep;
     for (int i = 0; i < 5000; ++i) deep += R"({"name": "o)" + std::to_string(i) + R"(", "children": [)";

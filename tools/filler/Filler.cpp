@@ -1,5 +1,7 @@
 #include "tools/filler/Filler.hpp"
 
+#include "core/GridWords.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -62,34 +64,19 @@ Pattern loadPattern(const std::string& path) {
 
 std::vector<Slot> slotsOf(const Pattern& p) {
     // Standard numbering first, so slots carry the numbers an ipuz of this grid will have.
-    std::vector<int> numbers(static_cast<std::size_t>(p.width) * p.height, 0);
-    int next = 1;
-    for (int r = 0; r < p.height; ++r)
-        for (int c = 0; c < p.width; ++c) {
-            if (!p.isWhite(c, r)) continue;
-            bool across = !p.isWhite(c - 1, r) && p.isWhite(c + 1, r);
-            bool down = !p.isWhite(c, r - 1) && p.isWhite(c, r + 1);
-            if (across || down) numbers[static_cast<std::size_t>(r) * p.width + c] = next++;
-        }
+    const auto white = [&](int c, int r) { return p.isWhite(c, r); };
+    const std::vector<int> numbers = core::gridNumbers(p.width, p.height, white);
     std::vector<Slot> slots;
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool across = pass == 0;
-        const int dc = across ? 1 : 0, dr = across ? 0 : 1;
-        for (int r = 0; r < p.height; ++r)
-            for (int c = 0; c < p.width; ++c) {
-                if (!p.isWhite(c, r) || p.isWhite(c - dc, r - dr)) continue;
-                int length = 0;
-                while (p.isWhite(c + dc * length, r + dr * length)) ++length;
-                if (length < 2) continue;
-                Slot s;
-                s.across = across;
-                s.col = c;
-                s.row = r;
-                s.length = length;
-                s.number = numbers[static_cast<std::size_t>(r) * p.width + c];
-                for (int k = 0; k < length; ++k) s.cells.push_back((r + dr * k) * p.width + c + dc * k);
-                slots.push_back(std::move(s));
-            }
+    for (const core::GridRun& run : core::gridRuns(p.width, p.height, white)) {
+        const int dc = run.across ? 1 : 0, dr = run.across ? 0 : 1;
+        Slot s;
+        s.across = run.across;
+        s.col = run.col;
+        s.row = run.row;
+        s.length = run.length;
+        s.number = numbers[static_cast<std::size_t>(run.row) * p.width + run.col];
+        for (int k = 0; k < run.length; ++k) s.cells.push_back((run.row + dr * k) * p.width + run.col + dc * k);
+        slots.push_back(std::move(s));
     }
     return slots;
 }
