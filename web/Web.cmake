@@ -5,8 +5,9 @@ set(INCROCI_WEB_STAGE "${CMAKE_BINARY_DIR}/stage" CACHE PATH "the folder package
 set(INCROCI_WEB_FLAGS
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
-  --js-library "${CMAKE_SOURCE_DIR}/web/library.js"
-  --js-library "${CMAKE_SOURCE_DIR}/web/share.js"
+  # SHELL: keeps the second --js-library, which CMake's de-duplication of options would drop
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/share.js"
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall']"
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
