@@ -5,7 +5,9 @@ set(INCROCI_WEB_STAGE "${CMAKE_BINARY_DIR}/stage" CACHE PATH "the folder package
 set(INCROCI_WEB_FLAGS
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
-  --js-library "${CMAKE_SOURCE_DIR}/web/library.js"
+  # SHELL: keeps the second --js-library, which CMake's de-duplication of options would drop
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/share.js"
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall']"
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
@@ -19,4 +21,4 @@ target_link_libraries(incroci PRIVATE incroci_app)
 target_compile_definitions(incroci PRIVATE INCROCI_DEVELOPER_BUILD=0)
 target_link_options(incroci PRIVATE ${INCROCI_WEB_FLAGS})
 set_target_properties(incroci PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-  LINK_DEPENDS "${INCROCI_WEB_STAGE}.stamp;${CMAKE_SOURCE_DIR}/web/library.js")
+  LINK_DEPENDS "${INCROCI_WEB_STAGE}.stamp;${CMAKE_SOURCE_DIR}/web/library.js;${CMAKE_SOURCE_DIR}/web/share.js")

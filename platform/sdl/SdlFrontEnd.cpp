@@ -2,6 +2,7 @@
 
 #include "platform/common/HouseAdverts.hpp"
 #include "platform/sdl/BrowserPage.hpp"
+#include "platform/sdl/BrowserSharer.hpp"
 #include "platform/sdl/EarlyVideo.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/NoticeView.hpp"
@@ -29,8 +30,13 @@ public:
         houseOptions.copy = options.advertCopy;
         house_ = std::make_unique<common::HouseAdverts>(houseOptions, &log_);
         window_.setAdverts(house_.get());
-        if (!isBrowserPage()) pictures_ = std::make_unique<PicturesFolderSharer>(&log_);
         WindowOptions look;
+        if (isBrowserPage()) {
+            pageSharer_ = std::make_unique<BrowserSharer>(&log_);
+            look.beforeEachFrame = [this] { pageSharer_->deliver(); };
+        } else {
+            pictures_ = std::make_unique<PicturesFolderSharer>(&log_);
+        }
         look.dataDir = options.dataDir;
         look.afterFirstFrame = [this] { speakers_->openInBackground(); };  // no frame waits for the sound device
         look.frameLog = options.frameLog;
@@ -42,7 +48,9 @@ public:
     engine::Audio* audio() override { return speakers_.get(); }
     engine::WebOpener* web() override { return browser_.get(); }
     engine::Adverts* adverts() override { return house_.get(); }
-    engine::Sharer* sharer() override { return pictures_.get(); }
+    engine::Sharer* sharer() override {
+        return pageSharer_ ? static_cast<engine::Sharer*>(pageSharer_.get()) : pictures_.get();
+    }
     bool step(double dt) override { return window_.step(dt); }
     void run(bool firstFrameOnly) override {
         if (isBrowserPage()) runPage(window_, engine_, storePath_);  // does not return
@@ -61,6 +69,7 @@ private:
     std::unique_ptr<BrowserOpener> browser_;
     std::unique_ptr<common::HouseAdverts> house_;
     std::unique_ptr<PicturesFolderSharer> pictures_;
+    std::unique_ptr<BrowserSharer> pageSharer_;
     Window window_;
     std::string storePath_;
 };

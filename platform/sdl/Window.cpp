@@ -119,6 +119,7 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.dataDir, &log_);
     dataDir_ = options.dataDir;
     afterFirstFrame_ = options.afterFirstFrame;
+    beforeEachFrame_ = options.beforeEachFrame;
     frameLog_ = options.frameLog;
     keyLog_ = options.keyLog;
     SDL_StopTextInput();  // letters are moves on the board; text input starts when a field is focused
@@ -301,6 +302,7 @@ bool Window::step(double dt) {
     keyDown_ = false;
     pumpEvents();
     if (closed_) return false;
+    if (beforeEachFrame_) beforeEachFrame_();
     engine_.frame(dt);
     caretClock_ += dt;
     if (engine::Scene* scene = engine_.scene()) input_.sync(*scene, engine_.sceneGeneration());

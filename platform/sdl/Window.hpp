@@ -29,6 +29,9 @@ struct WindowOptions {
     std::string dataDir;            // pictures are files under it
     // Runs once the first frame is on screen: slow set-up (the sound device) that can wait for it.
     std::function<void()> afterFirstFrame;
+    // Runs at the start of every frame, before the game's: what came between frames (a browser's
+    // answer to a share) reaches the game on the frame thread.
+    std::function<void()> beforeEachFrame;
     // When set, the length of every frame of the first two seconds is written to this file (one a
     // line, in milliseconds), and the window then closes itself: the start-up script reads it.
     std::string frameLog;
@@ -107,6 +110,7 @@ private:
     bool hidden_ = false;
     bool textInput_ = false;
     std::function<void()> afterFirstFrame_;
+    std::function<void()> beforeEachFrame_;
     double caretClock_ = 0;
     bool stale_ = true;  // exposed, resized, or never drawn: draw the next frame whatever changed
     bool presented_ = false;  // the last step presented
