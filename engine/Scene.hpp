@@ -3,6 +3,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/Object.hpp"
+#include "engine/SceneShapes.hpp"
 #include "engine/Services.hpp"
 
 #include <functional>
@@ -50,6 +51,10 @@ public:
         return nullptr;
     }
 
+    // The scene's layouts for other window shapes (landscape, tablet), chosen by the output's aspect.
+    SceneShapes& shapes() { return shapes_; }
+    const SceneShapes& shapes() const { return shapes_; }
+
     // A scene change takes effect at the end of the frame.
     void loadScene(const std::string& name) { requestedScene_ = name; }
     const std::string& requestedScene() const { return requestedScene_; }
@@ -94,6 +99,7 @@ private:
     std::string requestedScene_;
     bool anyRemoved_ = false;
     const BehaviourRegistry* registry_ = nullptr;
+    SceneShapes shapes_;
     std::vector<AdvertListener*> advertListeners_;
     std::vector<std::unique_ptr<AdvertListener>> oneShots_;  // the listeners of showAdvert
 };

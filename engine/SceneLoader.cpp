@@ -157,7 +157,7 @@ json SceneLoader::objectsOf(const json& doc, const std::string& file) const {
     // Before anything copies or walks it: every walk below recurses once per level.
     if (nestsDeeperThan(doc)) top.fail("", JsonTooDeep().what());
     if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
-    checkKeys(top, doc, {"about", "version", "scene", "objects", "comment"}, "");
+    checkKeys(top, doc, {"about", "version", "scene", "objects", "shapes", "comment"}, "");
     if (!doc.contains("version") || !doc["version"].is_number_integer())
         top.fail("version", "missing format version");
     const int version = doc["version"].get<int>();
@@ -170,7 +170,11 @@ json SceneLoader::objectsOf(const json& doc, const std::string& file) const {
 
 std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& file, const std::string& sceneName,
                                          Services& services) const {
-    return namingTheFile(file, [&] { return build(objectsOf(doc, file), file, sceneName, services); });
+    return namingTheFile(file, [&] {
+        auto scene = build(objectsOf(doc, file), file, sceneName, services);
+        if (doc.contains("shapes")) readShapes(doc["shapes"], *scene, file);
+        return scene;
+    });
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string& file, const std::string& sceneName,
@@ -389,11 +393,19 @@ std::unique_ptr<Scene> SceneLoader::loadFileCached(const std::string& path, cons
         const auto stamp = std::filesystem::last_write_time(path, ec);
         auto it = cache_.find(path);
         if (it == cache_.end() || ec || it->second.stamp != stamp) {
-            json objects = objectsOf(readJsonFile(path), path);
-            if (ec) return build(objects, path, sceneName, services);
-            it = cache_.insert_or_assign(path, Cached{stamp, std::move(objects)}).first;
+            const json doc = readJsonFile(path);
+            json objects = objectsOf(doc, path);
+            json shapes = doc.contains("shapes") ? doc["shapes"] : json();
+            if (ec) {
+                auto scene = build(objects, path, sceneName, services);
+                readShapes(shapes, *scene, path);
+                return scene;
+            }
+            it = cache_.insert_or_assign(path, Cached{stamp, std::move(objects), std::move(shapes)}).first;
         }
-        return build(it->second.objects, path, sceneName, services);
+        auto scene = build(it->second.objects, path, sceneName, services);
+        readShapes(it->second.shapes, *scene, path);
+        return scene;
     });
 }
 

@@ -14,6 +14,7 @@ struct FrontEndOptions {
     std::string storePath;       // the saved-state file (the browser page keeps a copy of it up to date)
     bool everyVideoFails = false;  // the house adverts' videos all fail (INCROCI_ADS_FAIL=1)
     std::string frameLog;        // when set, the first two seconds' frame lengths go to this file
+    int width = 0, height = 0;   // the window's size in pixels; zero: the front end's own choice
 };
 
 class FrontEnd {

@@ -33,7 +33,9 @@ public:
         look.afterFirstFrame = [this] { speakers_->openInBackground(); };  // no frame waits for the sound device
         look.frameLog = options.frameLog;
         storePath_ = options.storePath;
-        pageSize(look.width, look.height);  // a browser page fills its window; zero elsewhere
+        look.width = options.width;
+        look.height = options.height;
+        pageSize(look.width, look.height);  // a browser page fills its window
         return window_.open(look, error);
     }
     engine::Audio* audio() override { return speakers_.get(); }
