@@ -123,6 +123,7 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
             n.rect = {r.x + cell * 0.05f, r.y + cell * 0.01f, cell * 0.6f, cell * 0.34f};
             if (n.label) n.label->fontSize = cell * 0.29f;
             if (t.label) t.label->fontSize = cell * 0.54f;
+            if (o.label) o.label->fontSize = cell * 0.34f;  // an error's mark, in the corner beside the letter
             const int ci = col - 1, ri = row - 1;
             if (puzzle.isBlock(ci, ri)) {
                 nere.push_back(pos);

@@ -102,17 +102,12 @@ void SceneShapes::layOut(Scene& scene, int index) {
     }
 }
 
-void SceneShapes::setBaseFontSize(Scene& scene, Object& object, float size) {
-    if (!object.label) return;
-    if (shapes_.empty()) {
-        object.label->fontSize = size;
-        return;
-    }
-    snapshot(scene);
-    const auto& objects = scene.objects();
-    for (size_t i = 0; i < objects.size() && i < base_.size(); ++i)
-        if (objects[i].get() == &object) base_[i].fontSize = size;
-    layOut(scene, current_);
+void SceneShapes::changeBase(Scene& scene, const std::function<void()>& change) {
+    const int shape = current_;
+    if (shape >= 0) layOut(scene, -1);
+    change();
+    base_.clear();  // taken again from what change left
+    if (shape >= 0) layOut(scene, shape);
 }
 
 void readShapes(const nlohmann::json& shapes, Scene& scene, const std::string& file) {

@@ -4,6 +4,7 @@
 
 #include "engine/Geometry.hpp"
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -36,9 +37,9 @@ public:
     const std::string& current() const;
     float width() const { return current_ < 0 ? kSceneWidth : shapes_[current_].width; }
     float height() const { return current_ < 0 ? kSceneHeight : shapes_[current_].height; }
-    // A label's size as the portrait layout has it: a change of text size goes through here, so the
-    // next relayout keeps it.
-    void setBaseFontSize(Scene& scene, Object& object, float size);
+    // Runs change on the scene as the portrait layout has it (sizes of text, insets of cells), then
+    // lays the current shape out again from there, so every later relayout keeps the change.
+    void changeBase(Scene& scene, const std::function<void()>& change);
 
 private:
     struct Base {

@@ -69,11 +69,11 @@ TEST_F(ShapesTest, MovedObjectsCarryTheirChildrenAtOneScaleAndFullScreenPanelsFi
     EXPECT_FLOAT_EQ(card.w / card.h, 1.5f);
 }
 
-TEST_F(ShapesTest, ABaseFontSizeSurvivesEveryRelayout) {
+TEST_F(ShapesTest, AChangeOfThePortraitLayoutSurvivesEveryRelayout) {
     auto scene = load(kScene);
     engine::Object& tasto = *scene->find("tasto");
     scene->shapes().fit(*scene, 2.0f);
-    scene->shapes().setBaseFontSize(*scene, tasto, 50);
+    scene->shapes().changeBase(*scene, [&] { tasto.label->fontSize = 50; });
     EXPECT_FLOAT_EQ(tasto.label->fontSize, 100);
     scene->shapes().fit(*scene, 0.56f);
     EXPECT_FLOAT_EQ(tasto.label->fontSize, 50);
