@@ -267,11 +267,15 @@ std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string
         }
         if (o.contains("button")) {
             const json& bt = o["button"];
-            checkKeys(c, bt, {"tappable", "bindings", "keys"}, "button");
+            checkKeys(c, bt, {"tappable", "bindings", "keys", "name"}, "button");
             Button button;
             if (bt.contains("keys")) {
                 if (!bt["keys"].is_array()) c.fail("button.keys", "expected a list of key names");
                 for (const json& k : bt["keys"]) button.keys.push_back(textOf(c, k, "button.keys"));
+            }
+            if (bt.contains("name")) {
+                if (!bt["name"].is_string()) c.fail("button.name", "expected a text");
+                button.name = bt["name"].get<std::string>();
             }
             if (bt.contains("tappable")) {
                 if (!bt["tappable"].is_boolean()) c.fail("button.tappable", "expected true or false");

@@ -68,8 +68,9 @@ void speak(Page& p) {
     if (++p.ticks % 10 != 0) return;  // the buttons change with panels, seldom: six looks a second
     std::string list;
     for (const auto& o : scene->objects())
-        if (o->button && o->button->tappable && o->shown() && !o->text().empty() && engine::reachable(*scene, *o)) {
-            std::string caption = o->text();
+        if (o->button && o->button->tappable && o->shown() && (!o->text().empty() || !o->button->name.empty()) &&
+            engine::reachable(*scene, *o)) {
+            std::string caption = o->button->name.empty() ? o->text() : o->button->name;
             std::replace(caption.begin(), caption.end(), '\n', ' ');
             list += o->name + "\t" + caption + "\n";
         }

@@ -22,7 +22,8 @@ test("the live region says the tapped cell, its clue and the letter typed", asyn
     assert.match(await said(), /lettera 2 di \d+, vuota$/);
     const names = await page.evaluate(() =>
       [...document.querySelectorAll("#pulsanti button")].map((b) => b.getAttribute("aria-label")));
-    for (const name of ["Controlla", "Segna errori", "Mostra casella", "Pausa", "Q", "M"])
+    for (const name of ["Controlla", "Segna errori", "Mostra casella", "Pausa", "Q", "M", "Cancella", "Annulla",
+                        "Cambia direzione", "Casella colonna 1, riga 2"])
       assert.ok(names.includes(name), name + " has no name for a screen reader: " + names.join(", "));
     assert.ok(!lines.some((l) => l.startsWith("pageerror")), lines.join("\n"));
   } finally {
