@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlFrontEnd.hpp"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -176,6 +177,8 @@ int run(const Options& options, bool developerBuild) {
         look.advertCopy = houseAdvertCopy();
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         if (const char* keyLog = std::getenv("INCROCI_KEY_LOG")) look.keyLog = keyLog;  // scripts/bench-idle.sh
+        if (const char* size = std::getenv("INCROCI_WINDOW"))  // "1080x700": a landscape or tablet window
+            if (std::sscanf(size, "%dx%d", &look.width, &look.height) != 2) look.width = look.height = 0;
         std::string why;
         if (!window->open(look, why)) {
             std::cerr << "incroci: " << why

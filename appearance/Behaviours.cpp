@@ -2,6 +2,8 @@
 
 #include "appearance/CampioneColore.hpp"
 #include "appearance/GestioneColoreSfondo.hpp"
+#include "appearance/Impostazioni.hpp"
+#include "appearance/Leggibilita.hpp"
 #include "appearance/Personalizzazione.hpp"
 
 namespace appearance {
@@ -10,6 +12,8 @@ void registerBehaviours(engine::BehaviourRegistry& r) {
     r.add(GestioneColoreSfondo::Info());
     r.add(Personalizzazione::Info());
     r.add(CampioneColore::Info());
+    r.add(Impostazioni::Info());
+    r.add(Leggibilita::Info());
 }
 
 }  // namespace appearance

@@ -1,5 +1,6 @@
 #include "board/Behaviours.hpp"
 
+#include "board/Annunciatore.hpp"
 #include "board/Game.hpp"
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
@@ -20,6 +21,7 @@ void registerBehaviours(engine::BehaviourRegistry& r) {
     r.add(Messaggero::Info());
     r.add(RegistroPartita::Info());
     r.add(CondividiRisultato::Info());
+    r.add(Annunciatore::Info());
 }
 
 }  // namespace board

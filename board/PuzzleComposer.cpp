@@ -1,5 +1,7 @@
 #include "board/PuzzleComposer.hpp"
 
+#include <algorithm>
+
 #include "board/Game.hpp"
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
@@ -9,6 +11,7 @@
 #include "core/Keys.hpp"
 #include "engine/SceneLoader.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace board {
@@ -112,15 +115,19 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
                 nere.push_back(pos);
                 continue;
             }
+            // One size for every number of the grid, in a corner that holds "88" without shrinking it:
+            // on the 15x15 at least 16.5 units, 10 pixels in a 450x800 window.
+            const float numberSize = std::max(cell * 0.29f, std::min(cell * 0.36f, 16.5f));
             const engine::Rect r{area.x + (col - 1) * cell + line / 2, area.y + (row - 1) * cell + line / 2,
                                  cell - line, cell - line};
             b.rect = o.rect = r;
             // The letter sits a little low, clear of the clue number in the corner; the number is as
             // large as the corner allows, so the 15x15's can be read on a phone.
             t.rect = {r.x, r.y + cell * 0.16f, r.w, r.h - cell * 0.16f};
-            n.rect = {r.x + cell * 0.05f, r.y + cell * 0.01f, cell * 0.6f, cell * 0.34f};
-            if (n.label) n.label->fontSize = cell * 0.29f;
+            n.rect = {r.x + cell * 0.04f, r.y, cell * 0.62f, cell * 0.5f};
+            if (n.label) n.label->fontSize = numberSize;
             if (t.label) t.label->fontSize = cell * 0.54f;
+            if (o.label) o.label->fontSize = cell * 0.34f;  // an error's mark, in the corner beside the letter
             const int ci = col - 1, ri = row - 1;
             if (puzzle.isBlock(ci, ri)) {
                 nere.push_back(pos);

@@ -3,6 +3,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/Object.hpp"
+#include "engine/SceneShapes.hpp"
 #include "engine/Services.hpp"
 
 #include <functional>
@@ -51,6 +52,10 @@ public:
             if (auto* t = dynamic_cast<T*>(b.get())) return t;
         return nullptr;
     }
+
+    // The scene's layouts for other window shapes (landscape, tablet), chosen by the output's aspect.
+    SceneShapes& shapes() { return shapes_; }
+    const SceneShapes& shapes() const { return shapes_; }
 
     // A scene change takes effect at the end of the frame.
     void loadScene(const std::string& name) { requestedScene_ = name; }
@@ -108,6 +113,7 @@ private:
     const BehaviourRegistry* registry_ = nullptr;
     std::vector<std::function<void()>> leaveHooks_;
     std::vector<std::pair<const Behaviour*, std::function<void()>>> detachHooks_;
+    SceneShapes shapes_;
     std::vector<std::unique_ptr<AdvertListener>> oneShots_;  // the listeners of showAdvert
 };
 

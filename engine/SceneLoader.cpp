@@ -207,12 +207,13 @@ void SceneBuilder::object(const json& o, Object* parent) {
 }
 
 Button SceneBuilder::button(const Context& c, const json& bt, Object& obj) {
-    checkKeys(c, bt, {"tappable", "bindings", "keys"}, "button");
+    checkKeys(c, bt, {"tappable", "bindings", "keys", "name"}, "button");
     Button button;
     if (bt.contains("keys")) {
         if (!bt["keys"].is_array()) c.fail("button.keys", "expected a list of key names");
         for (const json& k : bt["keys"]) button.keys.push_back(checkedText(c, k, "button.keys"));
     }
+    if (bt.contains("name")) button.name = checkedText(c, bt["name"], "button.name");  // what a screen reader says
     if (bt.contains("tappable")) button.tappable = checkedBool(c, bt["tappable"], "button.tappable");
     if (bt.contains("bindings")) {
         if (!bt["bindings"].is_array()) c.fail("button.bindings", "expected a list of bindings");
@@ -357,7 +358,7 @@ json SceneLoader::objectsOf(const json& doc, const std::string& file, const std:
     // Before anything copies or walks it: every walk below recurses once per level.
     if (nestsDeeperThan(doc)) top.fail("", JsonTooDeep().what());
     if (!doc.is_object()) top.fail("", "a scene file is a JSON object");
-    checkKeys(top, doc, {"about", "version", "scene", "objects", "comment", "params", "variants"}, "");
+    checkKeys(top, doc, {"about", "version", "scene", "objects", "shapes", "comment", "params", "variants"}, "");
     if (!doc.contains("version") || !doc["version"].is_number_integer())
         top.fail("version", "missing format version");
     const int version = doc["version"].get<int>();
@@ -372,7 +373,11 @@ json SceneLoader::objectsOf(const json& doc, const std::string& file, const std:
 
 std::unique_ptr<Scene> SceneLoader::load(const json& doc, const std::string& file, const std::string& sceneName,
                                          Services& services, const std::string& variant) const {
-    return namingTheFile(file, [&] { return build(objectsOf(doc, file, variant), file, sceneName, services); });
+    return namingTheFile(file, [&] {
+        auto scene = build(objectsOf(doc, file, variant), file, sceneName, services);
+        if (doc.contains("shapes")) readShapes(doc["shapes"], *scene, file);
+        return scene;
+    });
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const json& objects, const std::string& file, const std::string& sceneName,
@@ -400,11 +405,19 @@ std::unique_ptr<Scene> SceneLoader::loadFileCached(const std::string& path, cons
         const std::string key = variant.empty() ? path : path + "#" + variant;
         auto it = cache_.find(key);
         if (it == cache_.end() || ec || it->second.stamp != stamp) {
-            json objects = objectsOf(readJsonFile(path), path, variant);
-            if (ec) return build(objects, path, sceneName, services);
-            it = cache_.insert_or_assign(key, Cached{stamp, std::move(objects)}).first;
+            const json doc = readJsonFile(path);
+            json objects = objectsOf(doc, path, variant);
+            json shapes = doc.contains("shapes") ? doc["shapes"] : json();
+            if (ec) {
+                auto scene = build(objects, path, sceneName, services);
+                readShapes(shapes, *scene, path);
+                return scene;
+            }
+            it = cache_.insert_or_assign(key, Cached{stamp, std::move(objects), std::move(shapes)}).first;
         }
-        return build(it->second.objects, path, sceneName, services);
+        auto scene = build(it->second.objects, path, sceneName, services);
+        readShapes(it->second.shapes, *scene, path);
+        return scene;
     });
 }
 

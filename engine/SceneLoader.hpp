@@ -54,6 +54,7 @@ private:
     struct Cached {
         std::filesystem::file_time_type stamp;
         nlohmann::json objects;
+        nlohmann::json shapes;  // the scene's other layouts, read when each scene is built
     };
     mutable std::map<std::string, Cached> cache_;
 };

@@ -54,6 +54,7 @@ struct Button {
     bool tappable = true;
     std::vector<Binding> bindings;
     std::vector<std::string> keys;  // physical keys that press it, as the front end names them
+    std::string name;  // what a screen reader calls it, where its caption is a sign ("‹") or there is none
 };
 
 struct TextField {

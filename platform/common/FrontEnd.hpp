@@ -17,6 +17,7 @@ struct FrontEndOptions {
     std::string frameLog;        // when set, the first two seconds' frame lengths go to this file
     std::string keyLog;          // when set, each key's time from the wake to its present goes to this file
     HouseAdvertCopy advertCopy;  // the game's words for its house adverts
+    int width = 0, height = 0;   // the window's size in pixels; zero: the front end's own choice
 };
 
 class FrontEnd {

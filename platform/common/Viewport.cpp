@@ -5,15 +5,22 @@
 
 namespace common {
 
-Viewport Viewport::fit(int w, int h) {
+Viewport Viewport::fit(int w, int h, float sceneW, float sceneH) {
     Viewport v;
     v.width = std::max(w, 1);
     v.height = std::max(h, 1);
-    v.scale = std::min(v.width / engine::kSceneWidth, v.height / engine::kSceneHeight);
+    v.sceneWidth = sceneW > 0 ? sceneW : engine::kSceneWidth;
+    v.sceneHeight = sceneH > 0 ? sceneH : engine::kSceneHeight;
+    v.scale = std::min(v.width / v.sceneWidth, v.height / v.sceneHeight);
     // Whole-pixel offsets keep every edge of the scene on the same pixel grid.
-    v.offsetX = std::floor((v.width - engine::kSceneWidth * v.scale) / 2);
-    v.offsetY = std::floor((v.height - engine::kSceneHeight * v.scale) / 2);
+    v.offsetX = std::floor((v.width - v.sceneWidth * v.scale) / 2);
+    v.offsetY = std::floor((v.height - v.sceneHeight * v.scale) / 2);
     return v;
+}
+
+float Viewport::barShare() const {
+    const float covered = std::min(sceneWidth * scale, static_cast<float>(width)) * std::min(sceneHeight * scale, static_cast<float>(height));
+    return 1 - covered / (static_cast<float>(width) * height);
 }
 
 namespace {

@@ -17,18 +17,22 @@ struct Viewport {
     int width = 720, height = 1280;  // the output, in pixels
     float scale = 1;                 // pixels per scene unit
     float offsetX = 0, offsetY = 0;  // where the scene's top-left corner lands
+    float sceneWidth = engine::kSceneWidth, sceneHeight = engine::kSceneHeight;  // the scene space of its shape
 
-    // The largest scene that fits an output of w by h pixels, centred.
-    static Viewport fit(int w, int h);
+    // The largest scene that fits an output of w by h pixels, centred; a scene laid out for a
+    // landscape or tablet shape has a scene space of its own size.
+    static Viewport fit(int w, int h, float sceneW = engine::kSceneWidth, float sceneH = engine::kSceneHeight);
+    // The share of the output the bars take, 0 to 1.
+    float barShare() const;
 
-    // Output pixels to scene units; a point in the bars lands outside 0..720 / 0..1280.
+    // Output pixels to scene units; a point in the bars lands outside the scene space.
     float sceneX(float px) const { return (px - offsetX) / scale; }
     float sceneY(float py) const { return (py - offsetY) / scale; }
     float pixelX(float sx) const { return offsetX + sx * scale; }
     float pixelY(float sy) const { return offsetY + sy * scale; }
     PixelRect toPixels(const engine::Rect& r) const;
     // The part of the output the scene covers.
-    PixelRect sceneArea() const { return toPixels({0, 0, engine::kSceneWidth, engine::kSceneHeight}); }
+    PixelRect sceneArea() const { return toPixels({0, 0, sceneWidth, sceneHeight}); }
 };
 
 }  // namespace common

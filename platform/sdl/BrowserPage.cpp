@@ -30,6 +30,8 @@ struct Page {
     double since = 0;
     unsigned presents = 0;
     double longestFoldMs = 0;
+    std::string spoken, buttons;  // what the page's reader elements hold
+    unsigned ticks = 0;
 };
 
 Page* page = nullptr;
@@ -52,12 +54,39 @@ void saveNow(Page& p) {
     p.pending = false;
 }
 
+// The scene's words for a screen reader (its object "annuncio") go to the page's live region, and
+// every button a tap reaches gets a named button of the page, its caption the name.
+void speak(Page& p) {
+    const engine::Scene* scene = p.engine->scene();
+    if (!scene) return;
+    const engine::Object* said = scene->find("annuncio");
+    const std::string text = said ? said->text() : "";
+    if (text != p.spoken) {
+        p.spoken = text;
+        EM_ASM({ if (Module.incrociSpeak) Module.incrociSpeak(UTF8ToString($0)); }, text.c_str());
+    }
+    if (++p.ticks % 10 != 0) return;  // the buttons change with panels, seldom: six looks a second
+    std::string list;
+    for (const auto& o : scene->objects())
+        if (o->button && o->button->tappable && o->shown() && (!o->text().empty() || !o->button->name.empty()) &&
+            engine::reachable(*scene, *o)) {
+            std::string caption = o->button->name.empty() ? o->text() : o->button->name;
+            std::replace(caption.begin(), caption.end(), '\n', ' ');
+            list += o->name + "\t" + caption + "\n";
+        }
+    if (list != p.buttons) {
+        p.buttons = list;
+        EM_ASM({ if (Module.incrociButtons) Module.incrociButtons(UTF8ToString($0)); }, list.c_str());
+    }
+}
+
 void tick(void* arg) {
     Page& p = *static_cast<Page*>(arg);
     const double now = seconds();
     const double dt = std::clamp(now - p.last, 0.0, kLongestFrame);
     p.last = now;
     p.window->step(dt);
+    speak(p);
     if (p.window->presentedLastStep()) {
         ++p.presents;
         EM_ASM({ Module.incrociPresents = $0; if (Module.incrociPresented) Module.incrociPresented($0); }, p.presents);
@@ -131,7 +160,11 @@ void pageSize(int& width, int& height) {
 
 void runPage(Window& window, engine::Engine& engine, const std::string& storePath) {
     incroci_keep_runtime_helpers();
-    page = new Page{&window, &engine, storePath, seconds()};  // lives as long as the page
+    page = new Page;  // lives as long as the page
+    page->window = &window;
+    page->engine = &engine;
+    page->storePath = storePath;
+    page->last = seconds();
     EM_ASM({ if (Module.incrociStarted) Module.incrociStarted(); });
     emscripten_set_main_loop_arg(tick, page, 0, 1);
     std::abort();  // not reached: the call above returns to the browser

@@ -80,8 +80,8 @@ void Renderer::drawObjects(const engine::Scene& scene, const Viewport& v, const 
     for (size_t i = objects.size(); i-- > 0;) {
         const engine::Object& o = *objects[i];
         const bool covers = o.image && o.image->picture.empty() && o.colour.a >= 1.0f && o.rect.x <= 0 &&
-                            o.rect.y <= 0 && o.rect.x + o.rect.w >= engine::kSceneWidth &&
-                            o.rect.y + o.rect.h >= engine::kSceneHeight && o.shown();
+                            o.rect.y <= 0 && o.rect.x + o.rect.w >= v.sceneWidth &&
+                            o.rect.y + o.rect.h >= v.sceneHeight && o.shown();
         if (covers) {
             from = i;
             break;

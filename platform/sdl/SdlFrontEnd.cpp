@@ -42,7 +42,9 @@ public:
         look.frameLog = options.frameLog;
         look.keyLog = options.keyLog;
         storePath_ = options.storePath;
-        pageSize(look.width, look.height);  // a browser page fills its window; zero elsewhere
+        look.width = options.width;
+        look.height = options.height;
+        pageSize(look.width, look.height);  // a browser page fills its window
         return window_.open(look, error);
     }
     engine::Audio* audio() override { return speakers_.get(); }

@@ -129,7 +129,10 @@ bool Window::open(const WindowOptions& options, std::string& error) {
 Viewport Window::viewport() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    return Viewport::fit(w, h);
+    engine::Scene* scene = engine_.scene();
+    if (!scene || w <= 0 || h <= 0) return Viewport::fit(w, h);
+    scene->shapes().fit(*scene, static_cast<float>(w) / h);  // a resize lays the scene out again at once
+    return Viewport::fit(w, h, scene->shapes().width(), scene->shapes().height());
 }
 
 void Window::windowPoint(float sceneX, float sceneY, float& x, float& y) const {
@@ -156,6 +159,7 @@ void Window::saveState() {
 void Window::pumpEvents() {
     SDL_Event e;
     const Viewport v = viewport();
+    const Viewport over = Viewport::fit(v.width, v.height);  // notices and videos keep the portrait space
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
     const float sx = static_cast<float>(v.width) / std::max(winW, 1), sy = static_cast<float>(v.height) / std::max(winH, 1);
@@ -194,8 +198,8 @@ void Window::pumpEvents() {
                 break;
             default:
                 // A notice to read, or a video, covers the whole screen: nothing reaches what lies beneath.
-                if (noticeView_.waitsForTap()) noticeInput_.handle(e, noticeView_.layer(), v, sx, sy);
-                else if (adverts_ && adverts_->videoOpen()) advertInput_.handle(e, adverts_->layer(), v, sx, sy);
+                if (noticeView_.waitsForTap()) noticeInput_.handle(e, noticeView_.layer(), over, sx, sy);
+                else if (adverts_ && adverts_->videoOpen()) advertInput_.handle(e, adverts_->layer(), over, sx, sy);
                 else if (engine::Scene* scene = engine_.scene()) input_.handle(e, *scene, v, sx, sy);
                 break;
         }
@@ -225,11 +229,12 @@ void Window::draw(const DrawState& state, bool whole) {
         }
     }
     picture_.sceneDone();
+    const Viewport over = Viewport::fit(v.width, v.height);  // notices and videos keep the portrait space
     if (adverts_)
-        renderer_->drawOver(adverts_->layer(), v,
+        renderer_->drawOver(adverts_->layer(), over,
                             adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
     updateNotices();
-    renderer_->drawOver(noticeView_.layer(), v,
+    renderer_->drawOver(noticeView_.layer(), over,
                         noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{});
     // The system keyboard and the input method follow the focused field.
     const bool wantText = state.focused != nullptr;

@@ -136,3 +136,13 @@ TEST(SceneFile, MalformedJsonIsALoadErrorNamingTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, AButtonMayCarryTheNameAScreenReaderSays) {
+    auto scene = load(R"({"version":1,"objects":[{"name":"indietro","label":{"text":"‹"},"button":{"name":"Indietro"}}]})");
+    EXPECT_EQ(scene->find("indietro")->button->name, "Indietro");
+    EXPECT_THROW(load(R"({"version":1,"objects":[{"name":"x","button":{"name":3}}]})"), engine::LoadError);
+}
+
+}  // namespace

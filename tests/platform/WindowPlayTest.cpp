@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
@@ -154,7 +155,7 @@ bool have(const std::string& program) {
 
 // Outside an X server, runs the current test again inside a private one (xvfb-run) and checks that
 // it passed there; returns false. Inside, returns true: the test body goes on.
-bool insideX() {
+bool insideX(const std::string& screen = "1024x1024x24") {
     if (std::getenv(kInsideX)) return true;
     const bool tools = have("xvfb-run") && have("xdotool");
     EXPECT_TRUE(tools) << "xvfb-run and xdotool are needed: run scripts/install-deps";
@@ -167,7 +168,7 @@ bool insideX() {
         ADD_FAILURE() << "cannot find the test program";
         return false;
     }
-    const std::string command = std::string(kInsideX) + "=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" + self +
+    const std::string command = std::string(kInsideX) + "=1 xvfb-run -a -s '-screen 0 " + screen + "' '" + self +
                                 "' --gtest_filter=" + name + " > " + dir.file("inner.txt") + " 2>&1";
     int status = std::system(command.c_str());
     if (WEXITSTATUS(status) != 0 && readFile(dir.file("inner.txt")).find("Xvfb failed to start") != std::string::npos)
@@ -532,3 +533,60 @@ TEST(WindowPlayTest, TheMenusVideoButtonPaysTwoStarsOnceTheHouseVideoEnds) {
 }
 
 }  // namespace
+
+// A phone, a landscape window and a tablet: the board fills each (bars at most 5% of the window), a
+// real click lands on the cell under the pointer, and the clue numbers and cells are measured.
+TEST(WindowPlayTest, EveryWindowShapeFillsTheWindowAndTakesTaps) {
+    if (!insideX("1600x1700x24")) return;
+    const struct { int w, h; const char* shape; } windows[] = {{450, 800, ""}, {1080, 700, "orizzontale"}, {1200, 1600, "tablet"}};
+    for (const auto& win : windows) {
+        SCOPED_TRACE(std::to_string(win.w) + "x" + std::to_string(win.h));
+        TempDir dir;
+        const std::string size = std::to_string(win.w) + "x" + std::to_string(win.h);
+        setenv("INCROCI_WINDOW", size.c_str(), 1);
+        Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--puzzles", INCROCI_FIXTURE_PUZZLES,
+                    "--scene", "2classica15x15", "--script", "-"},
+                   dir.file("stderr.txt"));
+        unsetenv("INCROCI_WINDOW");
+        game.send("frames 3\nscene\n");
+        ASSERT_EQ(game.line(), "2classica15x15") << readFile(dir.file("stderr.txt"));
+
+        // The same board in this process, laid out for the window's shape, says where each cell is.
+        TestGame layout(false, INCROCI_FIXTURE_PUZZLES);
+        layout.store().setText("modalita", "classica");
+        layout.store().setText("dimensioneGriglia", "15x15");
+        layout.start("2classica15x15");
+        engine::Scene& scene = layout.scene();
+        scene.shapes().fit(scene, static_cast<float>(win.w) / win.h);
+        EXPECT_EQ(scene.shapes().current(), win.shape);
+        const common::Viewport v = common::Viewport::fit(win.w, win.h, scene.shapes().width(), scene.shapes().height());
+        EXPECT_LE(v.barShare(), 0.05);
+        const common::PixelRect target = v.toPixels(layout.object("B7x9").rect);
+        const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync mousemove --window %1 " +
+                                  std::to_string((target.x0 + target.x1) / 2) + " " + std::to_string((target.y0 + target.y1) / 2) +
+                                  " click 1";
+        ASSERT_EQ(std::system(click.c_str()), 0);
+        const std::string png = dir.file("window.png");
+        game.send("frames 5\nshown C7x9\nshot " + png + "\nscene\n");
+        EXPECT_EQ(game.line(), "true") << "the click did not select the cell under the pointer";
+        ASSERT_EQ(game.line(), "2classica15x15") << readFile(dir.file("stderr.txt"));
+        EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(shot) << IMG_GetError();
+        ASSERT_EQ(shot->w, win.w);
+        ASSERT_EQ(shot->h, win.h);
+        EXPECT_GT(share(shot.get(), target, yellow), 0.9) << "the clicked cell is not highlighted";
+        // The window's pixels outside the scene are the bars; count them.
+        const common::PixelRect area = v.sceneArea();
+        long bars = 0;
+        for (int y = 0; y < shot->h; ++y)
+            for (int x = 0; x < shot->w; ++x)
+                if (x < area.x0 || x >= area.x1 || y < area.y0 || y >= area.y1) ++bars;
+        EXPECT_LE(static_cast<double>(bars) / (shot->w * shot->h), 0.05);
+        const float cellPixels = layout.object("B7x9").rect.w * v.scale;
+        const float numberPixels = layout.object("N1x1").label->fontSize * v.scale;
+        std::printf("window %s: shape '%s', bars %.1f%%, 15x15 cell %.1f px, clue number %.1f px\n", size.c_str(),
+                    win.shape, 100.0 * bars / (shot->w * shot->h), cellPixels, numberPixels);
+    }
+}
