@@ -1,7 +1,7 @@
 #include "core/SqliteStore.hpp"
 
 #include "core/KeyCatalogue.hpp"
-#include "core/WalInspection.hpp"
+#include "core/WalReading.hpp"
 
 #include <sqlite3.h>
 
@@ -226,9 +226,9 @@ SqliteStore::SqliteStore(const std::string& path, engine::Log* log, SqliteStoreO
         // whatever part of the -wal it did not replay.
         std::string log = readStoreFile(path_ + "-wal");
         if (!log.empty()) {
-            WalInspection inspection = inspectWal(log, readStoreFile(path_ + "-shm"));
-            if (inspection.damaged) damagedLogWhy_ = inspection.why;
-            else replayable_ = inspection.replayable;
+            WalReading reading = judgeWal(log, readStoreFile(path_ + "-shm"));
+            if (reading.damaged) damagedLogWhy_ = reading.why;
+            else replayable_ = reading.replayable;
             damagedLog_ = std::move(log);
         }
     }

@@ -61,7 +61,7 @@ public:
     // -wal and -shm, a fresh store takes its place and log (may be null) is told. So is a -wal found
     // without its main file (SQLite would delete it, and the last commits with it).
     // A -wal left by an unclean end whose committed changes opening would not all replay is copied
-    // first to "<name>-wal.damaged-<UTC time>" (see core/WalInspection.hpp), and log is told.
+    // first to "<name>-wal.damaged-<UTC time>" (see core/WalReading.hpp), and log is told.
     // An unmarked file is adopted only when it is a store of an earlier version of the game: its
     // user_version is 0 and every key in it is one the game writes.
     // Throws StoreLockedError when another process (or another store object) has the file open,

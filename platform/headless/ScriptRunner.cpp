@@ -140,9 +140,9 @@ void ScriptRunner::runFrames(int n, float dt) {
     for (int i = 0; i < n; ++i) hooks_.frame(dt);
 }
 
-ScriptRunner::Member ScriptRunner::member(const std::string& spec, const std::string& usage) {
+ScriptRunner::Member ScriptRunner::member(const std::string& text, const std::string& usage) {
     Member m;
-    std::string target = spec;
+    std::string target = text;
     if (size_t colon = target.find(':'); colon != std::string::npos) {
         m.object = target.substr(0, colon);
         target = target.substr(colon + 1);

@@ -55,12 +55,12 @@ private:
     void shot(const std::string& cmd, std::string rest);
     void expect(const std::string& cmd, std::string rest);
     // "[OBJECT:]CLASS.NAME": the behaviour of CLASS (on OBJECT when one is named) in the running
-    // scene, and NAME, an operation or a field; usage is the error of a spec without its dot.
+    // scene, and NAME, an operation or a field; usage is the error of a text without its dot.
     struct Member {
         engine::Behaviour* behaviour = nullptr;
         std::string object, cls, name;
     };
-    Member member(const std::string& spec, const std::string& usage);
+    Member member(const std::string& text, const std::string& usage);
     std::string query(const std::string& command);
     std::string answer(const std::string& command);
     void runFrames(int n, float dt);

@@ -3,7 +3,7 @@
 // unfinished tail a kill in the middle of a commit leaves is not damage.
 #include "core/SqliteStore.hpp"
 #include "core/StoreNotices.hpp"
-#include "core/WalInspection.hpp"
+#include "core/WalReading.hpp"
 
 #include "platform/headless/MemoryLog.hpp"
 #include "support/TempFolder.hpp"
@@ -101,14 +101,14 @@ TEST(DamagedLog, IsKeptAsideWhenOpeningWouldDropCommittedFramesAndOnlyThen) {
         testsupport::writeBytes(path + "-wal", files.log);
         if (!files.index.empty()) testsupport::writeBytes(path + "-shm", files.index);
 
-        const core::WalInspection inspection = core::inspectWal(files.log, files.index);
-        EXPECT_EQ(inspection.damaged, c.damaged);
+        const core::WalReading reading = core::judgeWal(files.log, files.index);
+        EXPECT_EQ(reading.damaged, c.damaged);
         const std::int64_t replayed = framesSqliteReplays(files);
         if (!c.damaged) {
             EXPECT_GE(replayed, 1);
         }
         if (replayed >= 0) {
-            EXPECT_EQ(replayed, inspection.replayable) << "SQLite replays another count of frames";
+            EXPECT_EQ(replayed, reading.replayable) << "SQLite replays another count of frames";
         }
         headless::MemoryLog log;
         SqliteStore store(path, &log, kNoThread);
@@ -144,8 +144,8 @@ TEST(DamagedLog, IsKeptAsideWhenOpeningWouldDropCommittedFramesAndOnlyThen) {
 }
 
 TEST(DamagedLog, AnEmptyOrMissingLogIsNothingToKeep) {
-    EXPECT_FALSE(core::inspectWal("", "").damaged);
-    EXPECT_FALSE(core::inspectWal("", killed().index).damaged);
+    EXPECT_FALSE(core::judgeWal("", "").damaged);
+    EXPECT_FALSE(core::judgeWal("", killed().index).damaged);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/WalInspection.hpp"
+#include "core/WalReading.hpp"
 
 #include <cstring>
 
@@ -38,7 +38,7 @@ Sum checksum(Sum s, const unsigned char* p, std::size_t bytes, std::uint32_t (*w
     return s;
 }
 
-WalInspection damage(WalInspection result, std::string why) {
+WalReading damage(WalReading result, std::string why) {
     result.damaged = true;
     result.why = std::move(why);
     return result;
@@ -59,8 +59,8 @@ std::int64_t committedByIndex(const std::string& index, const unsigned char* log
 
 }  // namespace
 
-WalInspection inspectWal(const std::string& log, const std::string& index) {
-    WalInspection result;
+WalReading judgeWal(const std::string& log, const std::string& index) {
+    WalReading result;
     if (log.empty()) return result;
     if (log.size() < kHeader) return damage(result, "the log is shorter than its header");
     const auto* bytes = reinterpret_cast<const unsigned char*>(log.data());

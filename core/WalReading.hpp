@@ -8,7 +8,7 @@
 
 namespace core {
 
-struct WalInspection {
+struct WalReading {
     // Committed changes are in the log that opening will not replay (a changed byte, a cut, garbage).
     bool damaged = false;
     std::string why;               // for the maintainer, when damaged
@@ -19,7 +19,7 @@ struct WalInspection {
 // log: the bytes of "<store>-wal"; index: those of "<store>-shm" (empty when missing), whose header
 // says how far the log was committed when the game ended. A kill in the middle of a commit leaves an
 // unfinished tail, which is not damage: that commit had not ended, so nothing had been acknowledged.
-WalInspection inspectWal(const std::string& log, const std::string& index);
+WalReading judgeWal(const std::string& log, const std::string& index);
 
 // How many frames of log the wal-index says are committed (after an open, how many SQLite replayed);
 // -1 when the index is missing, torn or of another generation of the log.
