@@ -312,3 +312,31 @@ TEST(FillGrid, RejectsBadInput) {
 }
 
 }  // namespace
+
+// A lemma two puzzles of the size already use is left out of the next fill, but the puzzle being
+// re-filled does not count against itself.
+TEST(FillGrid, LeavesOutLemmasTwoPuzzlesOfTheSizeAlreadyUse) {
+    Scratch scratch;
+    const std::string pattern = kPatterns + "5x5-a.txt";
+    std::filesystem::create_directories(scratch.file("set"));
+    std::filesystem::create_directories(scratch.file("out"));
+    const auto first = tooltesting::run("fill-grid", "--seed 5 --tries 1 --ipuz " + scratch.file("set/uno.ipuz") + " " + pattern, scratch);
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::filesystem::copy_file(scratch.file("set/uno.ipuz"), scratch.file("set/due.ipuz"));
+    std::set<std::string> used;
+    for (const core::IpuzWord& w : core::wordsOf(core::loadIpuz(scratch.file("set/uno.ipuz"))))
+        if (w.length >= 4) used.insert(w.answer);
+    ASSERT_FALSE(used.empty());
+
+    const auto full = tooltesting::run("fill-grid", "--seed 5 --tries 1 --size-lemmas " + scratch.file("set") + " --ipuz " +
+                                                        scratch.file("out/tre.ipuz") + " " + pattern, scratch);
+    ASSERT_EQ(full.status, 0) << full.output;
+    for (const core::IpuzWord& w : core::wordsOf(core::loadIpuz(scratch.file("out/tre.ipuz"))))
+        EXPECT_FALSE(used.count(w.answer)) << w.answer << " is in two puzzles already";
+
+    // Re-filling uno.ipuz: only due.ipuz counts, so the first fill is allowed again.
+    const auto own = tooltesting::run("fill-grid", "--seed 5 --tries 1 --size-lemmas " + scratch.file("set") + " --ipuz " +
+                                                       scratch.file("out/uno.ipuz") + " " + pattern, scratch);
+    ASSERT_EQ(own.status, 0) << own.output;
+    EXPECT_EQ(core::loadIpuz(scratch.file("out/uno.ipuz")).solution, core::loadIpuz(scratch.file("set/uno.ipuz")).solution);
+}

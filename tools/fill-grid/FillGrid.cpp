@@ -5,6 +5,7 @@
 #include "tools/filler/Filler.hpp"
 #include "tools/filler/WordSources.hpp"
 #include "tools/validator/Stems.hpp"
+#include "tools/words/Morphology.hpp"
 #include "tools/words/Words.hpp"
 
 #include <algorithm>
@@ -34,6 +35,9 @@ const char* const kUsage =
     "                      words (" INCROCI_COMMON_WORDS ") is always used\n"
     "  --exclude PATH      words not to use: a list (one a line), an .ipuz (its answers) or a\n"
     "                      directory (answers of 4+ letters of its .ipuz of the same size); repeatable\n"
+    "  --size-lemmas DIR   leave out the words whose lemma is already in two puzzles of this size in\n"
+    "                      DIR, as validate-puzzles --cross allows (the --ipuz file not counted);\n"
+    "                      repeatable\n"
     "  --pin R,C,DIR,WORD  put WORD in the word running DIR (across or down) from row R, column C,\n"
     "                      counted from 1; repeatable\n"
     "  --seed N            random seed; another seed gives another fill (default 1)\n"
@@ -77,21 +81,64 @@ filler::Pin parsePin(const std::string& text) {
 
 bool isIpuz(const std::filesystem::path& p) { return p.extension() == ".ipuz"; }
 
-void addExcluded(const std::string& path, const filler::Pattern& pattern, std::unordered_set<std::string>& out) {
+// The puzzles of the pattern's size in a folder, but the one being written: re-filling a puzzle
+// must not be held back by its own old answers.
+std::vector<core::IpuzPuzzle> sameSizePuzzles(const std::string& dir, const filler::Pattern& pattern,
+                                              const std::string& ipuzOut) {
     namespace fs = std::filesystem;
-    if (fs::is_directory(path)) {
-        for (const auto& entry : fs::recursive_directory_iterator(path)) {
-            if (!entry.is_regular_file() || !isIpuz(entry.path())) continue;
-            if (entry.path().string().find("test-fixtures") != std::string::npos) continue;
-            core::IpuzPuzzle p = core::loadIpuz(entry.path().string());
-            if (p.width != pattern.width || p.height != pattern.height) continue;
+    const fs::path own = ipuzOut.empty() ? fs::path() : fs::path(ipuzOut).filename();
+    std::vector<core::IpuzPuzzle> out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || !isIpuz(entry.path())) continue;
+        if (entry.path().string().find("test-fixtures") != std::string::npos) continue;
+        if (!own.empty() && entry.path().filename() == own) continue;
+        core::IpuzPuzzle p = core::loadIpuz(entry.path().string());
+        if (p.width == pattern.width && p.height == pattern.height) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void addExcluded(const std::string& path, const filler::Pattern& pattern, const std::string& ipuzOut,
+                 std::unordered_set<std::string>& out) {
+    if (std::filesystem::is_directory(path)) {
+        for (const core::IpuzPuzzle& p : sameSizePuzzles(path, pattern, ipuzOut))
             for (const core::IpuzWord& w : core::wordsOf(p))
                 if (w.length >= 4) out.insert(w.answer);
-        }
     } else if (isIpuz(path)) {
         for (const core::IpuzWord& w : core::wordsOf(core::loadIpuz(path))) out.insert(w.answer);
     } else {
         for (std::string& w : words::loadPlainList(path)) out.insert(std::move(w));
+    }
+}
+
+// Answers of three letters or more that are not articles, pronouns or prepositions: the ones whose
+// lemma may stand in at most two puzzles of a size.
+bool countsForSize(const std::string& word, const words::Morphology& m) {
+    if (word.size() < 3) return false;
+    for (const words::Reading& r : m.readings(word))
+        if (r.kind == words::Reading::Kind::Function) return false;
+    return true;
+}
+
+// Every word of the lexicon whose lemma two puzzles of the folders already use.
+void addFullLemmas(const std::vector<std::string>& dirs, const filler::Pattern& pattern, const std::string& ipuzOut,
+                   const filler::LoadedWords& loaded, std::unordered_set<std::string>& out) {
+    if (dirs.empty()) return;
+    if (!loaded.morphology) throw std::runtime_error("--size-lemmas needs the lexicons (see --lexicon)");
+    const words::Morphology& m = *loaded.morphology;
+    std::unordered_map<std::string, int> uses;  // lemma -> puzzles
+    for (const std::string& dir : dirs) {
+        if (!std::filesystem::is_directory(dir)) throw std::runtime_error("--size-lemmas " + dir + ": not a folder");
+        for (const core::IpuzPuzzle& p : sameSizePuzzles(dir, pattern, ipuzOut)) {
+            std::unordered_set<std::string> seen;
+            for (const core::IpuzWord& w : core::wordsOf(p))
+                if (countsForSize(w.answer, m) && seen.insert(m.lemma(w.answer)).second) ++uses[m.lemma(w.answer)];
+        }
+    }
+    for (const auto& [word, weight] : loaded.lexicon.all()) {
+        if (!countsForSize(word, m)) continue;
+        const auto u = uses.find(m.lemma(word));
+        if (u != uses.end() && u->second >= 2) out.insert(word);
     }
 }
 
@@ -104,7 +151,7 @@ int main(int argc, char** argv) {
     sources.prefer.push_back(INCROCI_COMMON_WORDS);
     sources.lexicon = INCROCI_LEXICON_DIR;
     sources.literary = INCROCI_LITERARY;
-    std::vector<std::string> excludes;
+    std::vector<std::string> excludes, sizeLemmaDirs;
     std::string patternPath, ipuzOut;
     filler::FillOptions options;
     options.seconds = 10;
@@ -140,6 +187,8 @@ int main(int argc, char** argv) {
             sources.prefer.push_back(value());
         } else if (arg == "--exclude") {
             excludes.push_back(value());
+        } else if (arg == "--size-lemmas") {
+            sizeLemmaDirs.push_back(value());
         } else if (arg == "--pin") {
             options.pins.push_back(parsePin(value()));
         } else if (arg == "--seed") {
@@ -172,7 +221,8 @@ int main(int argc, char** argv) {
         // A missing extras file at the default place just means there are none yet.
         if (sources.extras == INCROCI_EXTRAS && !std::filesystem::exists(sources.extras)) sources.extras.clear();
         loaded = filler::loadWords(sources);
-        for (const std::string& path : excludes) addExcluded(path, pattern, options.exclude);
+        for (const std::string& path : excludes) addExcluded(path, pattern, ipuzOut, options.exclude);
+        addFullLemmas(sizeLemmaDirs, pattern, ipuzOut, loaded, options.exclude);
         // The same twins validate-puzzles refuses, so a fill it proposes passes that check.
         validator::StemExceptions exceptions;
         if (std::filesystem::exists(INCROCI_STEM_EXCEPTIONS)) exceptions = validator::loadStemExceptions(INCROCI_STEM_EXCEPTIONS);
