@@ -7,7 +7,7 @@
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/MemoryLog.hpp"
-#include "platform/common/HouseAdvertView.hpp"
+#include "economy/HouseAdvertView.hpp"
 #include "platform/common/Viewport.hpp"
 #include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Window.hpp"
@@ -481,8 +481,8 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
 
     game.send("tap AdsButton\nframes 30\nscene\n");
     ASSERT_EQ(game.line(), "Vetrina");
-    const common::HouseAdvertView house;
-    const engine::Rect salta = house.layer().find(common::HouseAdvertView::kSkip)->rect;
+    const economy::HouseAdvertView house;
+    const engine::Rect salta = house.layer().find(economy::HouseAdvertView::kSkip)->rect;
     const common::PixelRect at = view.toPixels({salta.x + salta.w / 2, salta.y + salta.h / 2, 1, 1});
     const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' mousemove --window %1 " +
                               std::to_string(at.x0) + " " + std::to_string(at.y0) + " click 1";
