@@ -509,6 +509,27 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
     EXPECT_FALSE(near(colourAt(b.get(), 20, 1200), strip)) << "the banner is narrower than the screen";
 }
 
+// The house video pays even when the player went on to another scene while it played: the run's
+// video reward listens to the window's own service, not to the headless one it replaced.
+TEST(WindowPlayTest, AHouseVideoLeftBehindByItsScenePaysWhenItEnds) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--data",
+                INCROCI_SOURCE_DIR "/tests/fixtures/adverts", "--scene", "Vetrina", "--script", "-"},
+               dir.file("stderr.txt"));
+    std::string tappable;
+    for (int i = 0; i < 250 && tappable != "true"; ++i) {
+        game.send("frames 5\ntappable AdsButton\n");
+        tappable = game.line();
+        if (tappable != "true") usleep(20000);
+    }
+    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    game.send("tap AdsButton\nframes 10\nstart Altrove\nframes 400\nscene\nget int stelle\n");
+    EXPECT_EQ(game.line(), "Altrove");
+    EXPECT_EQ(game.line(), "32") << "the video ran out after its scene was left";
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
+}
+
 // The same in the game's own menu: its video button, the house video over the menu, the stars paid.
 TEST(WindowPlayTest, TheMenusVideoButtonPaysTwoStarsOnceTheHouseVideoEnds) {
     if (!insideX()) return;
