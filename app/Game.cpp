@@ -1,9 +1,9 @@
 #include "app/Game.hpp"
 
 #include "app/HeadlessGame.hpp"
-#include "app/HouseAdvertOverlay.hpp"
 #include "app/SceneMode.hpp"
 #include "app/Session.hpp"
+#include "app/WindowAdverts.hpp"
 #include "core/Keys.hpp"
 #include "core/MenuIniziale.hpp"
 #include "core/SceneLibrary.hpp"
@@ -11,7 +11,6 @@
 #include "core/StoreFolding.hpp"
 #include "core/StoreNotices.hpp"
 #include "core/StorePath.hpp"
-#include "economy/HouseAdverts.hpp"
 #include "economy/SceneAdverts.hpp"
 #include "engine/Engine.hpp"
 #include "platform/common/FrontEnd.hpp"
@@ -71,6 +70,16 @@ bool everyVideoFails() {
     return v && std::string(v) == "1";
 }
 
+// The window's and the page's advertising service, started with the game as a phone's is: plugged
+// in before the session, so that the run's video reward listens to it.
+std::unique_ptr<WindowAdverts> windowAdverts(engine::Services& services, engine::Log& log) {
+    economy::HouseAdvertsOptions options;
+    options.everyVideoFails = everyVideoFails();
+    auto house = std::make_unique<WindowAdverts>(options, &log);
+    economy::provideAdverts(services, house->adverts());
+    return house;
+}
+
 // The window's log keeps only recent lines, and the player build shows only what a maintainer must see.
 headless::MemoryLogOptions logOptions(const Options& options, bool developerBuild) {
     headless::MemoryLogOptions o;
@@ -128,21 +137,12 @@ int run(const Options& options, bool developerBuild) {
 
     // The front end's sound, browser and adverts replace the recording ones; declared before the
     // session, the front end outlives the engine, whose scenes still speak to its devices as they go.
-    std::unique_ptr<economy::HouseAdverts> house;
-    std::unique_ptr<HouseAdvertOverlay> houseOverlay;
+    std::unique_ptr<WindowAdverts> houseAdverts;
     std::unique_ptr<common::FrontEnd> window;
     auto servicesKept = std::make_unique<engine::Services>(devices.services(store.get(), developerBuild));
     engine::Services& services = *servicesKept;
     services.setSetting(economy::kAdvertGameIdSetting, advertGameId());
-    if (!options.headless) {
-        // The window's and the page's advertising service, started with the game as a phone's is;
-        // in place before the session, so the run's video reward listens to it.
-        economy::HouseAdvertsOptions houseOptions;
-        houseOptions.everyVideoFails = everyVideoFails();
-        house = std::make_unique<economy::HouseAdverts>(houseOptions, &log);
-        houseOverlay = std::make_unique<HouseAdvertOverlay>(*house);
-        economy::provideAdverts(services, *house);
-    }
+    if (!options.headless) houseAdverts = windowAdverts(services, log);
     // What the store has to tell the player, over every scene: what opening it set aside, and
     // commits that keep failing.
     // On the heap, as the rest the engine refers to (a page gives up this stack).
@@ -182,7 +182,7 @@ int run(const Options& options, bool developerBuild) {
         }
         services.audio = window->audio();
         services.web = window->web();
-        window->setOverlay(houseOverlay.get());
+        window->setOverlay(houseAdverts.get());
         services.sharer = window->sharer();
     }
 
