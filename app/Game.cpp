@@ -1,7 +1,9 @@
 #include "app/Game.hpp"
 
+#include "app/HeadlessGame.hpp"
 #include "app/SceneMode.hpp"
 #include "app/Session.hpp"
+#include "app/WindowAdverts.hpp"
 #include "core/Keys.hpp"
 #include "core/MenuIniziale.hpp"
 #include "core/SceneLibrary.hpp"
@@ -9,10 +11,8 @@
 #include "core/StoreFolding.hpp"
 #include "core/StoreNotices.hpp"
 #include "core/StorePath.hpp"
-#include "economy/HouseAdvertCopy.hpp"
+#include "economy/SceneAdverts.hpp"
 #include "engine/Engine.hpp"
-#include "platform/headless/HeadlessDevices.hpp"
-#include "platform/headless/ScriptRunner.hpp"
 #include "platform/common/FrontEnd.hpp"
 #include "platform/sdl/SdlFrontEnd.hpp"
 
@@ -65,24 +65,19 @@ std::string advertGameId() {
     return v && *v ? v : kAdvertGameIdPlaceholder;
 }
 
-// The game's words for the window's house adverts.
-common::HouseAdvertCopy houseAdvertCopy() {
-    namespace words = economy::houseAdvert;
-    common::HouseAdvertCopy c;
-    c.banner = words::kBanner;
-    c.tag = words::kTag;
-    c.skip = words::kSkip;
-    c.title = words::kTitle;
-    c.subtitle = words::kSubtitle;
-    c.invitation = words::kInvitation;
-    c.showcase = words::kShowcase;
-    c.countdown = words::countdown;
-    return c;
-}
-
 bool everyVideoFails() {
     const char* v = std::getenv("INCROCI_ADS_FAIL");
     return v && std::string(v) == "1";
+}
+
+// The window's and the page's advertising service, started with the game as a phone's is: plugged
+// in before the session, so that the run's video reward listens to it.
+std::unique_ptr<WindowAdverts> windowAdverts(engine::Services& services, engine::Log& log) {
+    economy::HouseAdvertsOptions options;
+    options.everyVideoFails = everyVideoFails();
+    auto house = std::make_unique<WindowAdverts>(options, &log);
+    economy::provideAdverts(services, house->adverts());
+    return house;
 }
 
 // The window's log keeps only recent lines, and the player build shows only what a maintainer must see.
@@ -120,9 +115,9 @@ int run(const Options& options, bool developerBuild) {
     }
     // What the engine keeps references to lives on the heap: in a browser page the frame loop returns
     // to the browser and this function's stack is given up (platform/sdl/BrowserPage.hpp).
-    auto devicesKept = std::make_unique<headless::HeadlessDevices>(options.headless ? nullptr : &std::cerr, std::random_device{}(),
-                                      logOptions(options, developerBuild));
-    headless::HeadlessDevices& devices = *devicesKept;
+    auto devicesKept = std::make_unique<HeadlessGameDevices>(options.headless ? nullptr : &std::cerr,
+                                                             std::random_device{}(), logOptions(options, developerBuild));
+    HeadlessGameDevices& devices = *devicesKept;
     headless::MemoryLog& log = devices.log;
     std::unique_ptr<core::SqliteStore> store;
     try {
@@ -142,10 +137,12 @@ int run(const Options& options, bool developerBuild) {
 
     // The front end's sound, browser and adverts replace the recording ones; declared before the
     // session, the front end outlives the engine, whose scenes still speak to its devices as they go.
+    std::unique_ptr<WindowAdverts> houseAdverts;
     std::unique_ptr<common::FrontEnd> window;
     auto servicesKept = std::make_unique<engine::Services>(devices.services(store.get(), developerBuild));
     engine::Services& services = *servicesKept;
-    services.advertGameId = advertGameId();
+    services.setSetting(economy::kAdvertGameIdSetting, advertGameId());
+    if (!options.headless) houseAdverts = windowAdverts(services, log);
     // What the store has to tell the player, over every scene: what opening it set aside, and
     // commits that keep failing.
     // On the heap, as the rest the engine refers to (a page gives up this stack).
@@ -173,8 +170,6 @@ int run(const Options& options, bool developerBuild) {
         common::FrontEndOptions look;
         look.dataDir = options.dataDir;
         look.storePath = store->path();
-        look.everyVideoFails = everyVideoFails();
-        look.advertCopy = houseAdvertCopy();
         if (const char* frameLog = std::getenv("INCROCI_FRAME_LOG")) look.frameLog = frameLog;  // scripts/bench-startup.sh
         if (const char* keyLog = std::getenv("INCROCI_KEY_LOG")) look.keyLog = keyLog;  // scripts/bench-idle.sh
         if (const char* size = std::getenv("INCROCI_WINDOW"))  // "1080x700": a landscape or tablet window
@@ -187,7 +182,7 @@ int run(const Options& options, bool developerBuild) {
         }
         services.audio = window->audio();
         services.web = window->web();
-        services.adverts = window->adverts();
+        window->setOverlay(houseAdverts.get());
         services.sharer = window->sharer();
     }
 
@@ -233,8 +228,9 @@ int run(const Options& options, bool developerBuild) {
             return camera->shot(*engine.scene(), engine.sceneGeneration(), notices, png, why);
         };
     }
+    headless::ScriptRunner runner(engine, log, std::cout, std::cerr, hooks);
     // In the window the house adverts run on their own; only --headless has the scripted ones.
-    headless::ScriptRunner runner(engine, log, window ? nullptr : &devices.adverts, std::cout, std::cerr, hooks);
+    addAdvertCommands(runner, window ? nullptr : &devices.adverts);
     runner.setCalendar(&devices.calendar);
     if (!window) runner.setSharer(&devices.sharer);
     int status = 0;

@@ -4,7 +4,7 @@
 // rest, which the window runs without drawing. Each reports the heap allocations it made (the game's
 // and SDL's). Goal and figures are in docs/performance.md, under "Front end".
 #include "support/BenchBoard.hpp"
-#include "platform/common/HouseAdvertView.hpp"
+#include "economy/HouseAdvertView.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
 #include <SDL.h>
@@ -170,7 +170,7 @@ void BM_DrawHouseVideo(benchmark::State& state) {
     sdl::OffscreenCanvas canvas(INCROCI_DATA_DIR, &log);
     requireCanvas(canvas);
     engine::Engine& e = board.engine();
-    common::HouseAdvertView video;
+    economy::HouseAdvertView video;
     video.showVideo(true);
     float t = 0;
     for (auto _ : state) {

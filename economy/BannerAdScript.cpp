@@ -1,5 +1,6 @@
 #include "economy/BannerAdScript.hpp"
 
+#include "economy/SceneAdverts.hpp"
 #include "engine/Object.hpp"
 #include "engine/Scene.hpp"
 
@@ -23,9 +24,9 @@ const engine::ClassInfo& BannerAdScript::Info() {
 BannerAdScript::~BannerAdScript() { hide(); }
 
 void BannerAdScript::Start() {
-    adverts_ = services().adverts;
+    adverts_ = advertsOf(services());
     if (!adverts_) return;
-    if (gameId.empty()) gameId = services().advertGameId;
+    if (gameId.empty()) gameId = advertGameId(services());
     adverts_->initialise(gameId, false);
     ShowBannerWhenInitialized();
 }
@@ -38,7 +39,7 @@ void BannerAdScript::ShowBannerWhenInitialized() {
 void BannerAdScript::check() {
     waiting_ = false;
     if (adverts_->isInitialised() && object().shown()) {
-        adverts_->setBannerPosition(engine::kBannerBottomCentre);
+        adverts_->setBannerPosition(kBannerBottomCentre);
         adverts_->showBanner(placementId);
         shown_ = true;
         return;

@@ -3,7 +3,7 @@
 // leaves with its scene, so it never lies over another scene's keyboard or buttons.
 #pragma once
 
-#include "engine/Adverts.hpp"
+#include "economy/Adverts.hpp"
 #include "engine/Behaviour.hpp"
 
 #include <memory>
@@ -33,7 +33,7 @@ private:
     void check();
     void hide();
 
-    engine::Adverts* adverts_ = nullptr;  // the service outlives every scene
+    Adverts* adverts_ = nullptr;  // the service outlives every scene
     bool waiting_ = false;
     bool shown_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // a wait left behind after a removal does nothing

@@ -1,5 +1,5 @@
-// The game's own adverts in its own words: what a front end's house adverts show, the banner and
-// the video. The front ends draw whatever copy they are given; this is the game's.
+// The game's own adverts in its own words: what the house adverts (HouseAdvertView) show, the
+// banner and the video.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "economy/RewardedAdsButton.hpp"
 
 #include "core/Keys.hpp"
+#include "economy/SceneAdverts.hpp"
 #include "economy/VideoReward.hpp"
 #include "engine/Scene.hpp"
 
@@ -37,15 +38,15 @@ void RewardedAdsButton::Start() {
         return;
     }
     myButton = &object();
-    engine::Adverts* ads = services().adverts;
+    Adverts* ads = advertsOf(services());
     myButton->button->tappable = ads && ads->isReady(kVideoPlacement);
     // Attached again after a removal, it must not end up with two handlers: one tap, one video.
     auto& bindings = myButton->button->bindings;
     const engine::Binding mine = tapHandler();
     if (std::none_of(bindings.begin(), bindings.end(), [&](const engine::Binding& b) { return sameBinding(b, mine); }))
         bindings.push_back(mine);
-    scene().addAdvertListener(*this, this);
-    if (gameId.empty()) gameId = services().advertGameId;
+    addAdvertListener(scene(), *this, this);
+    if (gameId.empty()) gameId = advertGameId(services());
     if (ads) ads->initialise(gameId, true);
 }
 
@@ -58,9 +59,9 @@ void RewardedAdsButton::OnDetach() {
 }
 
 void RewardedAdsButton::ShowRewardedVideo() {
-    engine::Adverts* ads = services().adverts;
+    Adverts* ads = advertsOf(services());
     if (!ads) return;
-    scene().addAdvertListener(*this, this);
+    addAdvertListener(scene(), *this, this);
     // Owed from now, so that its end pays it even when this scene is gone by then.
     engine::Store& store = scene().store();
     store.setInt(core::keys::videoDaPagare, store.getText(core::keys::dimensioneGriglia) != core::keys::modeAvventura ? 1 : 0);
@@ -71,21 +72,21 @@ void RewardedAdsButton::onAdvertReady(const std::string& placement) {
     if (placement == myPlacementId && myButton && myButton->button) myButton->button->tappable = true;
 }
 
-void RewardedAdsButton::onAdvertFinished(const std::string&, engine::AdResult result) {
+void RewardedAdsButton::onAdvertFinished(const std::string&, AdResult result) {
     engine::Store& store = scene().store();
     // Paid here unless the run's video reward, which hears every video first, has paid it already.
     settleRewardedVideo(store, services().log, result);
     switch (result) {
-        case engine::AdResult::Failed:
+        case AdResult::Failed:
             scene().log().warning("The ad did not finish due to an error.");
             break;
-        case engine::AdResult::Finished:
+        case AdResult::Finished:
             // In the adventure the map pays its own way (no video is owed there); the component stays registered.
             if (store.getText(core::keys::dimensioneGriglia) != core::keys::modeAvventura) {
-                scene().removeAdvertListener(*this);
+                removeAdvertListener(scene(), *this);
             }
             break;
-        case engine::AdResult::Skipped:
+        case AdResult::Skipped:
             break;
     }
 }

@@ -2,7 +2,7 @@
 // adventure pays 2 stars. Attached at run time to the object `AdsButton` by the menu and the map.
 #pragma once
 
-#include "engine/Adverts.hpp"
+#include "economy/Adverts.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Object.hpp"
 
@@ -10,7 +10,7 @@
 
 namespace economy {
 
-class RewardedAdsButton : public engine::Behaviour, public engine::AdvertListener {
+class RewardedAdsButton : public engine::Behaviour, public AdvertListener {
     INCROCI_BEHAVIOUR(RewardedAdsButton)
 
 public:
@@ -21,7 +21,7 @@ public:
     void ShowRewardedVideo();
 
     void onAdvertReady(const std::string& placement) override;
-    void onAdvertFinished(const std::string& placement, engine::AdResult result) override;
+    void onAdvertFinished(const std::string& placement, AdResult result) override;
 
     std::string gameId;                        // empty: the front end's setting
     engine::Object* myButton = nullptr;        // the button of its own object, taken at Start

@@ -40,7 +40,8 @@ void Engine::frame(double dt) {
     scene_->runStarts();
     scene_->runUpdates();
     scene_->runDueWaits();
-    if (services_.adverts) services_.adverts->deliver(dt);
+    // By index: a step may plug another service in.
+    for (std::size_t i = 0; i < services_.frameServices().size(); ++i) services_.frameServices()[i]->frameStep(dt);
     if (!scene_->requestedScene().empty()) {
         std::string next = scene_->requestedScene();
         scene_->clearRequestedScene();
@@ -59,7 +60,7 @@ double Engine::nextFrameIn() const {
     if (!scene_) return kNoFrame;
     if (settling_ || !input_.empty() || framedGeneration_ != generation_) return 0;
     double next = scene_->nextFrameIn();
-    if (services_.adverts) next = std::min(next, services_.adverts->nextFrameIn());
+    for (const FrameService* service : services_.frameServices()) next = std::min(next, service->nextFrameIn());
     for (const auto& need : needs_) next = std::min(next, need());
     return next;
 }

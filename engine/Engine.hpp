@@ -1,4 +1,4 @@
-// The frame loop: input, Start, Update, timed waits, scene change, store commit, in that order.
+// The frame loop: input, Start, Update, timed waits, frame services, scene change, store commit, in that order.
 #pragma once
 
 #include "engine/DrawnState.hpp"
@@ -64,7 +64,7 @@ public:
 
     // Seconds of game time from the end of the last frame until the next one is needed: 0 after a
     // frame that handled input or began a scene (what it set off shows in the next), else the
-    // soonest of the scene's behaviours, its timed waits and the advertising service; kNoFrame when
+    // soonest of the scene's behaviours, its timed waits and the frame services; kNoFrame when
     // nothing is due and only input can change anything.
     double nextFrameIn() const;
 

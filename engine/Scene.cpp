@@ -98,44 +98,6 @@ void Scene::after(float seconds, std::function<void()> fn) {
     waits_.push_back({services_->gameTime + seconds, std::move(fn)});
 }
 
-namespace {
-// Hears the end of the next video, once, then lets its scene drop it.
-struct OneShotAdvert : AdvertListener {
-    std::function<void(AdResult)> done;
-    std::function<void(OneShotAdvert&)> over;
-    void onAdvertFinished(const std::string&, AdResult result) override {
-        auto fn = std::move(done);
-        over(*this);
-        if (fn) fn(result);
-    }
-};
-}  // namespace
-
-void Scene::showAdvert(const std::string& placement, std::function<void(AdResult)> done) {
-    if (!services_->adverts) return;
-    auto one = std::make_unique<OneShotAdvert>();
-    one->done = std::move(done);
-    one->over = [this](OneShotAdvert& self) { removeAdvertListener(self); };
-    addAdvertListener(*one);
-    oneShots_.push_back(std::move(one));
-    services_->adverts->show(placement);
-}
-
-void Scene::addAdvertListener(AdvertListener& l, const Behaviour* owner) {
-    Adverts* adverts = services_->adverts;
-    if (!adverts) return;
-    adverts->addListener(l);
-    // Off when its behaviour goes (which the scene's end also is), else when the scene goes: never
-    // later, so no freed listener's address is left to match a newer one. Taking one off twice is harmless.
-    auto off = [adverts, &l] { adverts->removeListener(l); };
-    if (owner) whenDetached(*owner, off);
-    else onLeave(off);
-}
-
-void Scene::removeAdvertListener(AdvertListener& l) {
-    if (services_->adverts) services_->adverts->removeListener(l);
-}
-
 void Scene::runStarts() {
     // A Start may attach more behaviours; they start in the same frame, still before any Update.
     for (size_t i = 0; i < behaviours_.size(); ++i) {

@@ -71,12 +71,9 @@ public:
     void onLeave(std::function<void()> fn);
     void whenDetached(const Behaviour& behaviour, std::function<void()> fn);
 
-    // Shows a video advert; done runs in a later frame of this scene, and never once the scene is gone.
-    void showAdvert(const std::string& placement, std::function<void(AdResult)> done);
-    // Registers a listener with the advertising service for as long as this scene runs: it is taken
-    // off when the scene goes, and when owner (the behaviour that is the listener) is detached.
-    void addAdvertListener(AdvertListener& listener, const Behaviour* owner = nullptr);
-    void removeAdvertListener(AdvertListener& listener);
+    // Keeps thing alive as long as the scene, freed after the hooks above have run (a listener
+    // that a hook takes off its service, say).
+    void keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
 
     // Frame steps, called by the engine in this order.
     void runStarts();
@@ -114,7 +111,7 @@ private:
     std::vector<std::function<void()>> leaveHooks_;
     std::vector<std::pair<const Behaviour*, std::function<void()>>> detachHooks_;
     SceneShapes shapes_;
-    std::vector<std::unique_ptr<AdvertListener>> oneShots_;  // the listeners of showAdvert
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 }  // namespace engine

@@ -1,9 +1,10 @@
-// The services a scene gives its behaviours: store, audio, adverts, web, log, random, calendar, sharing,
-// keyboard, frame time, and the notices about the device that the front end shows over every scene.
+// The services a scene gives its behaviours: store, audio, web, log, random, calendar, sharing,
+// keyboard, frame time, the notices about the device that the front end shows over every scene, the
+// services a game or a front end brings of its own, the frame services and the settings.
 #pragma once
 
-#include "engine/Adverts.hpp"
 #include "engine/Calendar.hpp"
+#include "engine/FrameService.hpp"
 #include "engine/Notices.hpp"
 #include "engine/Share.hpp"
 #include "engine/Store.hpp"
@@ -13,6 +14,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -65,7 +67,6 @@ private:
 struct Services {
     Store* store = nullptr;
     Audio* audio = nullptr;
-    Adverts* adverts = nullptr;
     WebOpener* web = nullptr;
     Log* log = nullptr;
     Random* random = nullptr;
@@ -76,9 +77,9 @@ struct Services {
     double frameTime = 0;       // duration of the current frame, in seconds
     double gameTime = 0;        // seconds of game time since start
     bool developerBuild = false;  // fixed when the executable is built
-    std::string advertGameId;     // the advertising service's game identifier, a setting of the front end
 
-    // Services a game brings of its own, found by their type: the engine never looks inside them.
+    // Services a game or a front end brings of its own, found by their type (the one given to
+    // provide, which a later provide of that type replaces): the engine never looks inside them.
     template <class T>
     void provide(T* service) {
         own_[std::type_index(typeid(T))] = const_cast<void*>(static_cast<const void*>(service));
@@ -89,8 +90,22 @@ struct Services {
         return it == own_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // The services the frame loop steps once a frame, in the order they came, each once.
+    void addFrameService(FrameService& service);
+    void removeFrameService(FrameService& service);
+    const std::vector<FrameService*>& frameServices() const { return frameServices_; }
+
+    // The front end's settings by name (a service's account name, say); empty when not set.
+    void setSetting(const std::string& name, std::string value) { settings_[name] = std::move(value); }
+    std::string setting(const std::string& name) const {
+        auto it = settings_.find(name);
+        return it == settings_.end() ? std::string() : it->second;
+    }
+
 private:
     std::map<std::type_index, void*> own_;
+    std::vector<FrameService*> frameServices_;
+    std::map<std::string, std::string> settings_;
 };
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 // libFuzzer: any text as a play script, run by the headless script runner on a fresh game with a
 // store in memory. Script errors are answers (exit status 2); crashes and sanitizer reports are findings.
+#include "app/HeadlessGame.hpp"
 #include "app/Session.hpp"
 #include "engine/MemoryStore.hpp"
-#include "platform/headless/HeadlessDevices.hpp"
-#include "platform/headless/ScriptRunner.hpp"
 
 #include <cstdint>
 #include <sstream>
@@ -30,12 +29,13 @@ std::string capFrames(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::MemoryStore store;
-    headless::HeadlessDevices devices(nullptr, 7);
+    app::HeadlessGameDevices devices(nullptr, 7);
     engine::Services services = devices.services(&store, true);
     app::Session session(services, INCROCI_DATA_DIR, INCROCI_SOURCE_DIR "/tests/fixtures/puzzles");
     std::istringstream script(capFrames(std::string(reinterpret_cast<const char*>(data), size)));
     std::ostringstream out, err;
-    headless::ScriptRunner runner(session.engine(), devices.log, &devices.adverts, out, err);
+    headless::ScriptRunner runner(session.engine(), devices.log, out, err);
+    app::addAdvertCommands(runner, &devices.adverts);
     runner.setCalendar(&devices.calendar);
     runner.setSharer(&devices.sharer);
     runner.run(script);

@@ -1,10 +1,11 @@
 // What the program's wiring needs of a front end that shows the game: its devices for the engine's
-// services, a frame loop, single frames for scripted play, and screenshots. The desktop window and the
+// services, a layer of the game's own drawn over every scene, a frame loop, single frames for
+// scripted play, and screenshots. The desktop window and the
 // browser page are one such front end (platform/sdl); --headless needs none.
 #pragma once
 
 #include "engine/Services.hpp"
-#include "platform/common/HouseAdvertView.hpp"
+#include "platform/common/Overlay.hpp"
 
 #include <string>
 
@@ -13,10 +14,8 @@ namespace common {
 struct FrontEndOptions {
     std::string dataDir;         // pictures, sounds and fonts are files under it
     std::string storePath;       // the saved-state file (the browser page keeps a copy of it up to date)
-    bool everyVideoFails = false;  // the house adverts' videos all fail (INCROCI_ADS_FAIL=1)
     std::string frameLog;        // when set, the first two seconds' frame lengths go to this file
     std::string keyLog;          // when set, each key's time from the wake to its present goes to this file
-    HouseAdvertCopy advertCopy;  // the game's words for its house adverts
     int width = 0, height = 0;   // the window's size in pixels; zero: the front end's own choice
 };
 
@@ -29,9 +28,11 @@ public:
     // Its devices, for the engine's services; they live as long as the front end.
     virtual engine::Audio* audio() = 0;
     virtual engine::WebOpener* web() = 0;
-    virtual engine::Adverts* adverts() = 0;
     // Where a solve's card goes (the pictures folder, a page's share sheet); null where it cannot go.
     virtual engine::Sharer* sharer() = 0;
+    // What a service of the game shows over every scene (the house adverts); it outlives the front
+    // end's frames. Null: nothing.
+    virtual void setOverlay(Overlay* overlay) = 0;
 
     // One frame of dt seconds, drawn when something changed. False once the player closed the game.
     virtual bool step(double dt) = 0;

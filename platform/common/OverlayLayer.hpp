@@ -1,5 +1,5 @@
-// Building the layers a front end draws over the scene (the house adverts, the notices): objects
-// placed in the layer's own scene space, and their labels.
+// Building the layers a front end draws over the scene (the notices): objects placed in the layer's
+// own scene space, and their labels.
 #pragma once
 
 #include "engine/Scene.hpp"

@@ -1,11 +1,11 @@
-// Every service a game needs, with no device behind it: the headless runner, tests and benchmarks.
+// The engine's services with no device behind them: the headless runner, tests and benchmarks. What
+// a game adds of its own (its advertising service) it brings along (app/HeadlessGame.hpp).
 #pragma once
 
 #include "platform/headless/MemoryLog.hpp"
 #include "platform/headless/RecordingAudio.hpp"
 #include "platform/headless/RecordingSharer.hpp"
 #include "platform/headless/RecordingWebOpener.hpp"
-#include "platform/headless/ScriptedAdverts.hpp"
 #include "platform/headless/SeededRandom.hpp"
 #include "platform/headless/SettableCalendar.hpp"
 
@@ -24,7 +24,6 @@ struct HeadlessDevices {
         engine::Services s;
         s.store = store;
         s.audio = &audio;
-        s.adverts = &adverts;
         s.web = &web;
         s.log = &log;
         s.random = &random;
@@ -36,7 +35,6 @@ struct HeadlessDevices {
 
     MemoryLog log;
     RecordingAudio audio;
-    ScriptedAdverts adverts;
     RecordingWebOpener web{&log};
     SeededRandom random;
     SettableCalendar calendar;

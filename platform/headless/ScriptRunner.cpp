@@ -11,10 +11,6 @@ namespace headless {
 
 namespace {
 
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -56,6 +52,10 @@ bool parseFloat(const std::string& s, float& out) {
 std::string flag(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
+
+std::string scriptWord(std::string& rest) { return word(rest); }
+
+bool parseScriptSeconds(const std::string& text, float& seconds) { return parseFloat(text, seconds); }
 
 std::string unescapeScriptText(const std::string& s) {
     std::string out;
@@ -100,9 +100,9 @@ std::string formatField(const engine::FieldValue& v) {
     return std::visit(Visitor{}, v);
 }
 
-ScriptRunner::ScriptRunner(engine::Engine& engine, MemoryLog& log, ScriptedAdverts* adverts, std::ostream& out,
-                           std::ostream& err, ScriptHooks hooks)
-    : engine_(engine), log_(log), adverts_(adverts), out_(out), err_(err), hooks_(std::move(hooks)) {
+ScriptRunner::ScriptRunner(engine::Engine& engine, MemoryLog& log, std::ostream& out, std::ostream& err,
+                           ScriptHooks hooks)
+    : engine_(engine), log_(log), out_(out), err_(err), hooks_(std::move(hooks)) {
     if (!hooks_.frame) hooks_.frame = [this](float dt) { engine_.frame(dt); };
 }
 
@@ -171,7 +171,6 @@ void ScriptRunner::execute(const std::string& line) {
         {"hide", &ScriptRunner::hide},
         {"key", &ScriptRunner::key},
         {"type", &ScriptRunner::type},
-        {"ad", &ScriptRunner::advert},
         {"set", &ScriptRunner::set},
         {"date", &ScriptRunner::date},
         {"shot", &ScriptRunner::shot},
@@ -180,6 +179,7 @@ void ScriptRunner::execute(const std::string& line) {
     std::string rest = line;
     const std::string cmd = word(rest);
     if (auto it = commands.find(cmd); it != commands.end()) return (this->*it->second)(cmd, rest);
+    if (auto it = extraCommands_.find(cmd); it != extraCommands_.end()) return it->second(rest);
     out_ << query(line) << '\n';
 }
 
@@ -269,33 +269,6 @@ void ScriptRunner::type(const std::string&, std::string rest) {
     if (!o) error("no object named '" + object + "'");
     if (!o->textField) error("'" + object + "' is not a text field");
     engine_.queue(engine::InputEvent::typed(object, unescapeScriptText(rest)));
-}
-
-void ScriptRunner::advert(const std::string&, std::string rest) {
-    if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
-    const std::string what = word(rest);
-    if (what == "delay") {
-        float seconds = 0;
-        if (!parseFloat(rest, seconds)) error("ad delay needs a number of seconds from 0 to 3600");
-        adverts_->setInitialiseDelay(seconds);
-        return;
-    }
-    if (what == "ready") {
-        if (rest.empty()) error("ad ready needs a placement");
-        adverts_->reportReady(rest);
-        return;
-    }
-    if (what == "autoready") {
-        if (rest != "on" && rest != "off") error("ad autoready takes on or off");
-        adverts_->reportReadyOnStart = rest == "on";
-        return;
-    }
-    if (what != "finished" && what != "skipped" && what != "failed")
-        error("ad takes finished, skipped, failed, delay SECONDS, ready PLACEMENT or autoready on|off");
-    if (!adverts_->videoOpen()) error("no video is being shown");
-    if (what == "finished") adverts_->report(engine::AdResult::Finished);
-    else if (what == "skipped") adverts_->report(engine::AdResult::Skipped);
-    else adverts_->report(engine::AdResult::Failed);
 }
 
 void ScriptRunner::set(const std::string&, std::string rest) {
@@ -393,11 +366,7 @@ std::string ScriptRunner::answer(const std::string& command) {
         for (const auto& l : card.lines) out += " | " + l;
         return out + " | " + card.footer;
     }
-    if (cmd == "banner") {
-        if (!adverts_) error("this run has no scripted adverts (the window shows its own)");
-        if (!adverts_->bannerShown()) return "hidden";
-        return adverts_->bannerPlacement() + " " + std::to_string(adverts_->bannerPosition());
-    }
+    if (auto it = extraQueries_.find(cmd); it != extraQueries_.end()) return it->second(rest);
     if (cmd == "field") {
         const Member m = member(rest, "field needs CLASS.FIELD");
         const engine::FieldInfo* f = m.behaviour->classInfo().field(m.name);

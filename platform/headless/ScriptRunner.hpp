@@ -5,14 +5,25 @@
 #include "platform/headless/MemoryLog.hpp"
 #include "platform/headless/RecordingSharer.hpp"
 #include "platform/headless/SettableCalendar.hpp"
-#include "platform/headless/ScriptedAdverts.hpp"
 
 #include <functional>
 #include <istream>
+#include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace headless {
+
+// A fault of the script (an unknown command, a wrong argument): the run ends with status 2.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A command or a query that a service of the run brings along (the scripted adverts' `ad` and
+// `banner`): given the rest of its line; it throws ScriptError for a wrong one.
+using ScriptCommand = std::function<void(const std::string& rest)>;
+using ScriptQuery = std::function<std::string(const std::string& rest)>;
 
 struct ScriptHooks {
     // Runs one frame of dt seconds; the windowed front end also presents it.
@@ -23,8 +34,7 @@ struct ScriptHooks {
 
 class ScriptRunner {
 public:
-    ScriptRunner(engine::Engine& engine, MemoryLog& log, ScriptedAdverts* adverts, std::ostream& out,
-                 std::ostream& err, ScriptHooks hooks = {});
+    ScriptRunner(engine::Engine& engine, MemoryLog& log, std::ostream& out, std::ostream& err, ScriptHooks hooks = {});
 
     // Exit status: 0 ran to the end, 1 an expectation failed, 2 a script error.
     int run(std::istream& script);
@@ -33,6 +43,9 @@ public:
     void setCalendar(SettableCalendar* calendar) { calendar_ = calendar; }
     // The sharer whose last card `shared` prints (headless runs only).
     void setSharer(const RecordingSharer* sharer) { sharer_ = sharer; }
+    // A command or query of the run's own; the runner's own names stay its own.
+    void addCommand(const std::string& name, ScriptCommand command) { extraCommands_[name] = std::move(command); }
+    void addQuery(const std::string& name, ScriptQuery query) { extraQueries_[name] = std::move(query); }
 
 private:
     struct Failure {
@@ -49,7 +62,6 @@ private:
     void hide(const std::string& cmd, std::string rest);
     void key(const std::string& cmd, std::string rest);
     void type(const std::string& cmd, std::string rest);
-    void advert(const std::string& cmd, std::string rest);
     void set(const std::string& cmd, std::string rest);
     void date(const std::string& cmd, std::string rest);
     void shot(const std::string& cmd, std::string rest);
@@ -69,14 +81,20 @@ private:
 
     engine::Engine& engine_;
     MemoryLog& log_;
-    ScriptedAdverts* adverts_;
     std::ostream& out_;
     std::ostream& err_;
     ScriptHooks hooks_;
     SettableCalendar* calendar_ = nullptr;
     const RecordingSharer* sharer_ = nullptr;
+    std::map<std::string, ScriptCommand> extraCommands_;
+    std::map<std::string, ScriptQuery> extraQueries_;
     int lineNumber_ = 0;
 };
+
+// Splits off the first word of rest; the rest keeps its spaces.
+std::string scriptWord(std::string& rest);
+// A number of seconds from 0 to an hour, as the script's commands take them.
+bool parseScriptSeconds(const std::string& text, float& seconds);
 
 // "\n" in a script text stands for a line break; printed texts write line breaks back as "\n".
 std::string unescapeScriptText(const std::string& s);

@@ -1,6 +1,6 @@
 // What the notices about the device look like (engine/Notices.hpp): a strip across the top for those
 // that last until their poster withdraws them, and a card over a dimmed screen, with "Ho capito",
-// for the one the player must read. Objects the renderer draws over the scene and the adverts.
+// for the one the player must read. Objects the renderer draws over the scene and its overlay.
 #pragma once
 
 #include "engine/Notices.hpp"

@@ -31,7 +31,7 @@ public:
     // Draws again only what lies in an area of the output, over the picture draw() left there (the
     // same scene, a few objects changed): the objects that reach into it, in order, cut to it.
     void drawArea(const engine::Scene& scene, const Viewport& viewport, const DrawState& state, const PixelRect& area);
-    // Draws the shown objects of another tree over what draw() left (the advertising service's screens).
+    // Draws the shown objects of another tree over what draw() left (an overlay, the notices).
     void drawOver(const engine::Scene& layer, const Viewport& viewport, const DrawState& state = {});
 
     // How many label textures were made so far: a label's texture is made again only when its

@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlFrontEnd.hpp"
 
-#include "platform/common/HouseAdverts.hpp"
 #include "platform/sdl/BrowserPage.hpp"
 #include "platform/sdl/BrowserSharer.hpp"
 #include "platform/sdl/EarlyVideo.hpp"
@@ -25,11 +24,6 @@ public:
     bool open(const common::FrontEndOptions& options, std::string& error) override {
         speakers_ = std::make_unique<MixerAudio>(options.dataDir + "/audio", &log_);
         browser_ = std::make_unique<BrowserOpener>(&log_);
-        common::HouseAdvertsOptions houseOptions;
-        houseOptions.everyVideoFails = options.everyVideoFails;
-        houseOptions.copy = options.advertCopy;
-        house_ = std::make_unique<common::HouseAdverts>(houseOptions, &log_);
-        window_.setAdverts(house_.get());
         WindowOptions look;
         if (isBrowserPage()) {
             pageSharer_ = std::make_unique<BrowserSharer>(&log_);
@@ -49,10 +43,10 @@ public:
     }
     engine::Audio* audio() override { return speakers_.get(); }
     engine::WebOpener* web() override { return browser_.get(); }
-    engine::Adverts* adverts() override { return house_.get(); }
     engine::Sharer* sharer() override {
         return pageSharer_ ? static_cast<engine::Sharer*>(pageSharer_.get()) : pictures_.get();
     }
+    void setOverlay(common::Overlay* overlay) override { window_.setOverlay(overlay); }
     bool step(double dt) override { return window_.step(dt); }
     void run(bool firstFrameOnly) override {
         if (isBrowserPage()) runPage(window_, engine_, storePath_);  // does not return
@@ -69,7 +63,6 @@ private:
     // Declared before the window, so they outlive it: the window shuts SDL down.
     std::unique_ptr<MixerAudio> speakers_;
     std::unique_ptr<BrowserOpener> browser_;
-    std::unique_ptr<common::HouseAdverts> house_;
     std::unique_ptr<PicturesFolderSharer> pictures_;
     std::unique_ptr<BrowserSharer> pageSharer_;
     Window window_;

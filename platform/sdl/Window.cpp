@@ -1,7 +1,6 @@
 #include "platform/sdl/Window.hpp"
 
 #include "engine/FramePacing.hpp"
-#include "platform/common/HouseAdverts.hpp"
 #include "platform/sdl/BrowserPage.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/QuietStandardError.hpp"
@@ -51,8 +50,8 @@ bool anyShown(const engine::Scene& layer) {
 
 Window::Window(engine::Engine& engine, engine::Log& log)
     : engine_(engine), log_(log), input_([this](engine::InputEvent e) { engine_.queue(std::move(e)); }),
-      advertInput_([this](engine::InputEvent e) {
-          if (adverts_ && e.kind == engine::InputEvent::Kind::Tap) adverts_->press(e.object);
+      overlayInput_([this](engine::InputEvent e) {
+          if (overlay_ && e.kind == engine::InputEvent::Kind::Tap) overlay_->press(e.object);
       }),
       noticeInput_([this](engine::InputEvent e) {
           engine::Notices* notices = engine_.services().notices;
@@ -199,7 +198,7 @@ void Window::pumpEvents() {
             default:
                 // A notice to read, or a video, covers the whole screen: nothing reaches what lies beneath.
                 if (noticeView_.waitsForTap()) noticeInput_.handle(e, noticeView_.layer(), over, sx, sy);
-                else if (adverts_ && adverts_->videoOpen()) advertInput_.handle(e, adverts_->layer(), over, sx, sy);
+                else if (overlay_ && overlay_->coversScreen()) overlayInput_.handle(e, overlay_->layer(), over, sx, sy);
                 else if (engine::Scene* scene = engine_.scene()) input_.handle(e, *scene, v, sx, sy);
                 break;
         }
@@ -216,7 +215,7 @@ DrawState Window::drawState() const {
 void Window::draw(const DrawState& state, bool whole) {
     const Viewport v = viewport();
     // What lies over the scene is drawn over it again at every present: not over the window's memory.
-    if (picture_.inWindowMemory() && (anyShown(noticeView_.layer()) || (adverts_ && anyShown(adverts_->layer()))))
+    if (picture_.inWindowMemory() && (anyShown(noticeView_.layer()) || (overlay_ && anyShown(overlay_->layer()))))
         whole = true;
     picture_.begin(v, whole);
     if (whole) {
@@ -230,9 +229,9 @@ void Window::draw(const DrawState& state, bool whole) {
     }
     picture_.sceneDone();
     const Viewport over = Viewport::fit(v.width, v.height);  // notices and videos keep the portrait space
-    if (adverts_)
-        renderer_->drawOver(adverts_->layer(), over,
-                            adverts_->videoOpen() ? advertInput_.drawState(adverts_->layer()) : DrawState{});
+    if (overlay_)
+        renderer_->drawOver(overlay_->layer(), over,
+                            overlay_->coversScreen() ? overlayInput_.drawState(overlay_->layer()) : DrawState{});
     updateNotices();
     renderer_->drawOver(noticeView_.layer(), over,
                         noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{});
@@ -278,8 +277,8 @@ bool Window::present() {
     if (!engine_.scene()) return false;
     bool changed = engine_.lookChanged();  // asked every frame, so it compares with the last frame
     if (updateNotices()) changed = true;
-    // The house adverts draw over the scene: a countdown or a banner coming and going is a change too.
-    if (adverts_ && advertLook_.changed(adverts_->layer(), 1)) changed = true;
+    // The overlay draws over the scene: a countdown or a banner coming and going is a change too.
+    if (overlay_ && overlayLook_.changed(overlay_->layer(), 1)) changed = true;
     const DrawState state = drawState();
     // A press on the notice's button shows too.
     const DrawState noticeState = noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{};

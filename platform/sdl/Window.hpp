@@ -4,6 +4,7 @@
 
 #include "engine/DrawnState.hpp"
 #include "engine/Engine.hpp"
+#include "platform/common/Overlay.hpp"
 #include "platform/sdl/Input.hpp"
 #include "platform/sdl/KeptPicture.hpp"
 #include "platform/sdl/NoticeView.hpp"
@@ -15,10 +16,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace common {
-class HouseAdverts;
-}  // namespace common
 
 namespace sdl {
 
@@ -69,8 +66,8 @@ public:
     void leaveField();
     // Whether the last step drew and presented a picture.
     bool presentedLastStep() const { return presented_; }
-    // The advertising service whose video and banner the window draws over the scene.
-    void setAdverts(common::HouseAdverts* adverts) { adverts_ = adverts; }
+    // What a service of the game draws over the scene, under the notices (the house adverts).
+    void setOverlay(common::Overlay* overlay) { overlay_ = overlay; }
 
 private:
     void pumpEvents();
@@ -97,9 +94,9 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     InputRouter input_;
-    common::HouseAdverts* adverts_ = nullptr;
-    engine::DrawnState advertLook_;  // what the house adverts showed at the last present
-    InputRouter advertInput_;  // taps while a video covers the screen
+    common::Overlay* overlay_ = nullptr;
+    engine::DrawnState overlayLook_;  // what the overlay showed at the last present
+    InputRouter overlayInput_;  // taps while the overlay covers the screen
     NoticeView noticeView_;    // the notices about the device, over everything else
     InputRouter noticeInput_;  // taps while a notice waits to be read
     bool vsync_ = false;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "adventure/Avventura.hpp"
+#include "app/HeadlessGame.hpp"
 #include "app/Registry.hpp"
 #include "engine/Engine.hpp"
 #include "engine/MemoryStore.hpp"
 #include "engine/SceneLoader.hpp"
-#include "platform/headless/HeadlessDevices.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -101,7 +101,7 @@ struct Map {
 
     engine::BehaviourRegistry registry = app::gameRegistry();
     World world{registry};
-    headless::HeadlessDevices devices{nullptr, 7};
+    app::HeadlessGameDevices devices{nullptr, 7};
     engine::MemoryStore store;
     Random random;
     engine::Services services;

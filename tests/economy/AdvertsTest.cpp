@@ -1,10 +1,11 @@
 // The video button and the banner on the scripted advertising service, in a small scene that
 // carries them as the menu does: rewards, results, readiness, the banner's routine, scene changes.
+#include "app/HeadlessGame.hpp"
 #include "app/Session.hpp"
 #include "economy/BannerAdScript.hpp"
 #include "economy/RewardedAdsButton.hpp"
+#include "economy/SceneAdverts.hpp"
 #include "engine/MemoryStore.hpp"
-#include "platform/headless/HeadlessDevices.hpp"
 #include "support/TestGame.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ const std::string kWarning = "The ad did not finish due to an error.";
 // The test scene on a fresh game with 30 stars, after a classic size was chosen.
 struct Vetrina {
     Vetrina() {
-        services.advertGameId = "prova-id";
+        services.setSetting(economy::kAdvertGameIdSetting, "prova-id");
         store.setInt("stelle", 30);
         store.setText("dimensioneGriglia", "5x5");
     }
@@ -36,7 +37,7 @@ struct Vetrina {
         frame();
     }
     // Taps the video button and lets the service report how the video ended.
-    void watch(engine::AdResult result) {
+    void watch(economy::AdResult result) {
         tap("AdsButton");
         ASSERT_TRUE(ads().videoOpen());
         ads().report(result);
@@ -46,11 +47,11 @@ struct Vetrina {
     engine::Scene& scene() { return *engine().scene(); }
     engine::Object& object(const std::string& name) { return *scene().find(name); }
     bool tappable(const std::string& name) { return object(name).button->tappable; }
-    headless::ScriptedAdverts& ads() { return devices.adverts; }
+    economy::ScriptedAdverts& ads() { return devices.adverts; }
     size_t count(const std::string& entry) { return std::count(ads().journal.begin(), ads().journal.end(), entry); }
     bool warned() { return std::find(devices.log.lines.begin(), devices.log.lines.end(), kWarning) != devices.log.lines.end(); }
 
-    headless::HeadlessDevices devices{nullptr, 7};
+    app::HeadlessGameDevices devices{nullptr, 7};
     engine::MemoryStore store;
     engine::Services services = devices.services(&store, false);
     app::Session session{services, kFixtureData};
@@ -62,11 +63,11 @@ TEST_F(AdvertsTest, AFinishedVideoPaysTwoStarsAndTheNextOneTwoMore) {
     start();
     EXPECT_EQ(count("initialise prova-id test"), 1u) << "the button starts the service with the game's identifier";
     ASSERT_TRUE(tappable("AdsButton"));
-    watch(engine::AdResult::Finished);
+    watch(economy::AdResult::Finished);
     EXPECT_EQ(store.getInt("stelle"), 32);
     EXPECT_FALSE(ads().listening(*scene().find<economy::RewardedAdsButton>())) << "a paid video unregisters the button";
     EXPECT_EQ(ads().listeners(), 1u) << "only the run's video reward listens on";
-    watch(engine::AdResult::Finished);
+    watch(economy::AdResult::Finished);
     EXPECT_EQ(store.getInt("stelle"), 34) << "the button registers again before each video";
     EXPECT_EQ(ads().shown, (std::vector<std::string>{"rewardedVideo", "rewardedVideo"}));
 }
@@ -74,16 +75,16 @@ TEST_F(AdvertsTest, AFinishedVideoPaysTwoStarsAndTheNextOneTwoMore) {
 TEST_F(AdvertsTest, WhatEachEndOfAVideoDoes) {
     struct Case {
         const char* size;
-        engine::AdResult result;
+        economy::AdResult result;
         int stars;
         bool warning;
         bool stillListening;
     };
     const Case cases[] = {
-        {"Avventura", engine::AdResult::Finished, 30, false, true},
-        {"10x10", engine::AdResult::Skipped, 30, false, true},
-        {"10x10", engine::AdResult::Failed, 30, true, true},
-        {"", engine::AdResult::Finished, 32, false, false},  // no size ever chosen is not the adventure
+        {"Avventura", economy::AdResult::Finished, 30, false, true},
+        {"10x10", economy::AdResult::Skipped, 30, false, true},
+        {"10x10", economy::AdResult::Failed, 30, true, true},
+        {"", economy::AdResult::Finished, 32, false, false},  // no size ever chosen is not the adventure
     };
     for (const Case& c : cases) {
         Vetrina t;
@@ -147,15 +148,15 @@ TEST_F(AdvertsTest, AHiddenHolderKeepsTheBannerAway) {
 // The player watched it: the stars are paid whichever scene is up when it ends.
 TEST_F(AdvertsTest, AVideoThatEndsAfterItsSceneIsLeftIsPaidAllTheSame) {
     struct Case {
-        engine::AdResult result;
+        economy::AdResult result;
         const char* sizeMeanwhile;  // what the next scene wrote while the video played
         int stars;
     };
     const Case cases[] = {
-        {engine::AdResult::Finished, "5x5", 32},
-        {engine::AdResult::Finished, "Avventura", 32},  // asked for in the menu, so paid as the menu's
-        {engine::AdResult::Skipped, "5x5", 30},
-        {engine::AdResult::Failed, "5x5", 30},
+        {economy::AdResult::Finished, "5x5", 32},
+        {economy::AdResult::Finished, "Avventura", 32},  // asked for in the menu, so paid as the menu's
+        {economy::AdResult::Skipped, "5x5", 30},
+        {economy::AdResult::Failed, "5x5", 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.result)) + " " + c.sizeMeanwhile);
@@ -171,7 +172,7 @@ TEST_F(AdvertsTest, AVideoThatEndsAfterItsSceneIsLeftIsPaidAllTheSame) {
         t.frame();
         EXPECT_EQ(t.store.getInt("stelle"), c.stars);
         EXPECT_FALSE(t.warned()) << "the warning is the button's, and the button is gone";
-        t.ads().report(engine::AdResult::Finished);  // a second end of the same video pays nothing more
+        t.ads().report(economy::AdResult::Finished);  // a second end of the same video pays nothing more
         t.frame();
         EXPECT_EQ(t.store.getInt("stelle"), c.stars);
     }
@@ -183,13 +184,13 @@ TEST_F(AdvertsTest, AnAdventureVideoIsOwedNothingWhereverItEnds) {
     tap("AdsButton");
     tap("vai");
     store.setText("dimensioneGriglia", "5x5");
-    ads().report(engine::AdResult::Finished);
+    ads().report(economy::AdResult::Finished);
     frame();
     EXPECT_EQ(store.getInt("stelle"), 30);
 }
 
 TEST(AdvertsRun, AVideoOwedWhenAnEarlierRunWasKilledIsNotPaid) {
-    headless::HeadlessDevices devices{nullptr, 7};
+    app::HeadlessGameDevices devices{nullptr, 7};
     engine::MemoryStore store;
     store.setInt("stelle", 30);
     store.setInt("incrociVideoDaPagare", 1);
@@ -216,7 +217,7 @@ TEST_F(AdvertsTest, RemovedAndAttachedAgainByClassTheButtonShowsOneVideoPerTap) 
     frame();
     EXPECT_EQ(handlers(), 1);
     EXPECT_TRUE(tappable("AdsButton")) << "a video is ready already";
-    watch(engine::AdResult::Finished);
+    watch(economy::AdResult::Finished);
     EXPECT_EQ(ads().shown.size(), 1u);
     EXPECT_EQ(store.getInt("stelle"), 32);
     EXPECT_EQ(scene().attach(button, "Pubblicita"), nullptr);
@@ -245,7 +246,7 @@ TEST(AdvertsScript, TheServiceIsDrivenFromAScript) {
 // The test scene and every scene of the game that shows a banner keep its place free of buttons,
 // those of hidden panels too, so the banner never covers a key or a control.
 TEST(AdvertsScenes, NoButtonLiesWhereTheBannerGoes) {
-    const engine::Rect b = engine::bannerArea(engine::kBannerBottomCentre);
+    const engine::Rect b = economy::bannerArea(economy::kBannerBottomCentre);
     for (const std::string& data : {std::string(kFixtureData), std::string(INCROCI_DATA_DIR)}) {
         Vetrina game;
         app::Session session(game.services, data);

@@ -1,9 +1,10 @@
 // The frame: input, then Start of new behaviours, then Update, waits, scene change, commit.
+#include "economy/SceneAdverts.hpp"
+#include "economy/ScriptedAdverts.hpp"
 #include "engine/Engine.hpp"
 #include "engine/MemoryStore.hpp"
 #include "engine/SceneLoader.hpp"
 #include "platform/headless/MemoryLog.hpp"
-#include "platform/headless/ScriptedAdverts.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,7 +33,7 @@ public:
     }
     void Remove() { scene().detach(*this); }
     void Video() {
-        scene().showAdvert("rewardedVideo", [this](engine::AdResult) { journal->push_back(tag + ".VideoEnded"); });
+        economy::showAdvert(scene(), "rewardedVideo", [this](economy::AdResult) { journal->push_back(tag + ".VideoEnded"); });
     }
     std::string next;
 };
@@ -133,21 +134,21 @@ TEST_F(FrameLoopTest, WaitsRunAfterHalfASecondOfGameTime) {
 }
 
 TEST_F(FrameLoopTest, AVideoThatEndsAfterItsSceneIsLeftReachesNobody) {
-    headless::ScriptedAdverts adverts;
-    services.adverts = &adverts;
+    economy::ScriptedAdverts adverts;
+    economy::provideAdverts(services, adverts);
     engine::Engine engine(services, library);
     std::string why;
     ASSERT_TRUE(engine.start("Due", why));
     engine.queue(engine::InputEvent::call("", "Step", "Video", {}));
     engine.frame(0.1f);
-    adverts.report(engine::AdResult::Finished);
+    adverts.report(economy::AdResult::Finished);
     engine.frame(0.1f);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Due.VideoEnded"), 1) << "delivered while the scene runs";
 
     engine.queue(engine::InputEvent::call("", "Step", "Video", {}));
     engine.frame(0.1f);
     ASSERT_TRUE(engine.start("Uno", why));  // the scene that asked is destroyed
-    adverts.report(engine::AdResult::Finished);
+    adverts.report(economy::AdResult::Finished);
     engine.frame(0.1f);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Due.VideoEnded"), 1) << "the late callback is dropped";
 }

@@ -1,13 +1,13 @@
 // A menu scene run by the real frame loop, on a memory store, with the scene changes it asks for recorded.
 #pragma once
 
+#include "app/HeadlessGame.hpp"
 #include "app/Registry.hpp"
 #include "core/MenuIniziale.hpp"
 #include "engine/Engine.hpp"
 #include "engine/MemoryStore.hpp"
 #include "engine/SceneLoader.hpp"
 #include "menu/Menu.hpp"
-#include "platform/headless/HeadlessDevices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ struct MenuGame {
     const std::vector<std::string>& asked() const { return source.asked; }
 
     engine::BehaviourRegistry registry = app::gameRegistry();
-    headless::HeadlessDevices devices{nullptr, 7};
+    app::HeadlessGameDevices devices{nullptr, 7};
     engine::MemoryStore store;
     engine::Services services;
     Source source;

@@ -115,12 +115,12 @@ TEST(MenuPanels, AVideoWatchedToTheEndPaysTwoStars) {
     g.start();
     for (int round = 1; round <= 2; ++round) {
         g.tap("AdsButton");
-        g.devices.adverts.report(engine::AdResult::Finished);
+        g.devices.adverts.report(economy::AdResult::Finished);
         g.frame();
         EXPECT_EQ(g.store.getInt("stelle"), 30 + 2 * round);
     }
     g.tap("AdsButton");
-    g.devices.adverts.report(engine::AdResult::Failed);
+    g.devices.adverts.report(economy::AdResult::Failed);
     g.frame();
     EXPECT_EQ(g.store.getInt("stelle"), 34);
     EXPECT_EQ(g.devices.log.lines.back(), "The ad did not finish due to an error.");

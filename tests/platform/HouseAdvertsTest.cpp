@@ -1,6 +1,6 @@
 // The window's house adverts on a clock of the test's own: ready a second after the game starts, the video's
 // three ends, the countdown, and the banner at its place. Drawing and taps are in WindowPlayTest.
-#include "platform/common/HouseAdverts.hpp"
+#include "economy/HouseAdverts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +9,20 @@
 
 namespace {
 
-struct Heard : engine::AdvertListener {
+struct Heard : economy::AdvertListener {
     std::vector<std::string> lines;
     void onAdvertReady(const std::string& p) override { lines.push_back("ready " + p); }
     void onAdvertError(const std::string&) override { lines.push_back("error"); }
     void onAdvertStarted(const std::string& p) override { lines.push_back("started " + p); }
-    void onAdvertFinished(const std::string& p, engine::AdResult r) override {
+    void onAdvertFinished(const std::string& p, economy::AdResult r) override {
         lines.push_back("finished " + p + " " + std::to_string(static_cast<int>(r)));
     }
 };
 
 struct House {
     explicit House(bool fails = false) : ads(options(fails)) { ads.addListener(heard); }
-    common::HouseAdvertsOptions options(bool fails) {
-        common::HouseAdvertsOptions o;
+    economy::HouseAdvertsOptions options(bool fails) {
+        economy::HouseAdvertsOptions o;
         o.everyVideoFails = fails;
         o.clock = [this] { return now; };
         return o;
@@ -37,7 +37,7 @@ struct House {
     const engine::Object& object(const std::string& name) const { return *ads.layer().find(name); }
     double now = 100;
     Heard heard;
-    common::HouseAdverts ads;
+    economy::HouseAdverts ads;
 };
 
 TEST(HouseAdverts, StartsAboutASecondAfterTheGameThenHasAVideoReady) {
@@ -89,7 +89,7 @@ TEST(HouseAdverts, AVideoEndsWatchedSkippedOrFailed) {
 TEST(HouseAdverts, TheBannerShowsAtItsPlaceOnceTheServiceHasStarted) {
     House h;
     h.ads.initialise("prova", false);
-    h.ads.setBannerPosition(engine::kBannerBottomCentre);
+    h.ads.setBannerPosition(economy::kBannerBottomCentre);
     h.ads.showBanner("adBanner");
     EXPECT_FALSE(h.object("banner").active) << "nothing to show before the service has started";
     h.run(1.1f);

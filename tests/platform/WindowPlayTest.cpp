@@ -7,7 +7,7 @@
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/MemoryLog.hpp"
-#include "platform/common/HouseAdvertView.hpp"
+#include "economy/HouseAdvertView.hpp"
 #include "platform/common/Viewport.hpp"
 #include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Window.hpp"
@@ -481,8 +481,8 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
 
     game.send("tap AdsButton\nframes 30\nscene\n");
     ASSERT_EQ(game.line(), "Vetrina");
-    const common::HouseAdvertView house;
-    const engine::Rect salta = house.layer().find(common::HouseAdvertView::kSkip)->rect;
+    const economy::HouseAdvertView house;
+    const engine::Rect salta = house.layer().find(economy::HouseAdvertView::kSkip)->rect;
     const common::PixelRect at = view.toPixels({salta.x + salta.w / 2, salta.y + salta.h / 2, 1, 1});
     const std::string click = "xdotool search --sync --onlyvisible --name '^Incroci$' mousemove --window %1 " +
                               std::to_string(at.x0) + " " + std::to_string(at.y0) + " click 1";
@@ -507,6 +507,27 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
         EXPECT_TRUE(near(colourAt(v.get(), 20, y), ground)) << "the video covers y " << y;
     EXPECT_TRUE(near(colourAt(b.get(), 60, 1200), strip)) << "the banner at the bottom centre";
     EXPECT_FALSE(near(colourAt(b.get(), 20, 1200), strip)) << "the banner is narrower than the screen";
+}
+
+// The house video pays even when the player went on to another scene while it played: the run's
+// video reward listens to the window's own service, not to the headless one it replaced.
+TEST(WindowPlayTest, AHouseVideoLeftBehindByItsScenePaysWhenItEnds) {
+    if (!insideX()) return;
+    TempDir dir;
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--data",
+                INCROCI_SOURCE_DIR "/tests/fixtures/adverts", "--scene", "Vetrina", "--script", "-"},
+               dir.file("stderr.txt"));
+    std::string tappable;
+    for (int i = 0; i < 250 && tappable != "true"; ++i) {
+        game.send("frames 5\ntappable AdsButton\n");
+        tappable = game.line();
+        if (tappable != "true") usleep(20000);
+    }
+    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    game.send("tap AdsButton\nframes 10\nstart Altrove\nframes 400\nscene\nget int stelle\n");
+    EXPECT_EQ(game.line(), "Altrove");
+    EXPECT_EQ(game.line(), "32") << "the video ran out after its scene was left";
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
 }
 
 // The same in the game's own menu: its video button, the house video over the menu, the stars paid.

@@ -71,7 +71,8 @@ engine::Object& TestGame::object(const std::string& name) const {
 int TestGame::script(const std::string& text, std::string* out, std::string* err) {
     std::istringstream in(text);
     std::ostringstream o, e;
-    headless::ScriptRunner runner(*engine_, log, &adverts, o, e);
+    headless::ScriptRunner runner(*engine_, log, o, e);
+    app::addAdvertCommands(runner, &adverts);
     runner.setCalendar(&devices.calendar);
     runner.setSharer(&devices.sharer);
     const int status = runner.run(in);

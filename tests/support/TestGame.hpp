@@ -1,10 +1,10 @@
 // A whole game for tests: a temporary store, headless services, the real scenes from data/.
 #pragma once
 
+#include "app/HeadlessGame.hpp"
 #include "app/Session.hpp"
 #include "core/SqliteStore.hpp"
 #include "engine/Engine.hpp"
-#include "platform/headless/HeadlessDevices.hpp"
 #include "support/TempFolder.hpp"
 
 #include <memory>
@@ -49,10 +49,10 @@ public:
     int script(const std::string& text, std::string* out = nullptr, std::string* err = nullptr);
 
     TempDir dir;
-    headless::HeadlessDevices devices{nullptr, 7};
+    app::HeadlessGameDevices devices{nullptr, 7};
     headless::MemoryLog& log = devices.log;
     headless::RecordingAudio& audio = devices.audio;
-    headless::ScriptedAdverts& adverts = devices.adverts;
+    economy::ScriptedAdverts& adverts = devices.adverts;
     headless::RecordingWebOpener& web = devices.web;
     engine::Services services;
 

@@ -1,23 +1,24 @@
-// Adverts without a network: the script says how long the service takes to start, which placements
-// report ready, and how each video ends. Every call the game makes is written in a journal.
+// The headless advertising service, without a network: the script (or a test) says how long the
+// service takes to start, which placements report ready, and how each video ends. Every call the
+// game makes is written in a journal.
 #pragma once
 
-#include "engine/Adverts.hpp"
+#include "economy/AdvertCallbacks.hpp"
 
 #include <set>
 #include <string>
 #include <vector>
 
-namespace headless {
+namespace economy {
 
-class ScriptedAdverts : public engine::Adverts {
+class ScriptedAdverts : public Adverts {
 public:
     void initialise(const std::string& gameId, bool testMode) override;
     bool isInitialised() const override { return initialised_; }
     bool isReady(const std::string& placement) const override;
     void show(const std::string& placement) override;
-    void addListener(engine::AdvertListener& l) override { callbacks_.add(l); }
-    void removeListener(engine::AdvertListener& l) override { callbacks_.remove(l); }
+    void addListener(AdvertListener& l) override { callbacks_.add(l); }
+    void removeListener(AdvertListener& l) override { callbacks_.remove(l); }
     void setBannerPosition(int code) override;
     void showBanner(const std::string& placement) override;
     void hideBanner(bool destroy) override;
@@ -33,14 +34,14 @@ public:
     // The placement can be shown from now on, and the ready callback says so in the next delivery.
     void reportReady(const std::string& placement);
     // The video being shown ends; its callback runs in the next delivery.
-    void report(engine::AdResult r);
+    void report(AdResult r);
 
     bool videoOpen() const { return !playing_.empty(); }
     bool bannerShown() const { return bannerShown_; }
     const std::string& bannerPlacement() const { return bannerPlacement_; }
     int bannerPosition() const { return bannerPosition_; }
     size_t listeners() const { return callbacks_.listeners(); }
-    bool listening(const engine::AdvertListener& l) const { return callbacks_.has(l); }
+    bool listening(const AdvertListener& l) const { return callbacks_.has(l); }
 
     // "initialise ID test", "show rewardedVideo", "position 4", "banner adBanner", "hide keep"...
     std::vector<std::string> journal;
@@ -49,7 +50,7 @@ public:
 private:
     void start();
 
-    engine::AdvertCallbacks callbacks_;
+    AdvertCallbacks callbacks_;
     float delay_ = 0;
     bool asked_ = false;       // initialise was called since the delay was set
     float waited_ = 0;
@@ -58,8 +59,8 @@ private:
     std::set<std::string> ready_;
     std::string playing_;
     std::string bannerPlacement_;
-    int bannerPosition_ = engine::kBannerBottomCentre;
+    int bannerPosition_ = kBannerBottomCentre;
     bool bannerShown_ = false;
 };
 
-}  // namespace headless
+}  // namespace economy

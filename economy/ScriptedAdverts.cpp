@@ -1,6 +1,6 @@
-#include "platform/headless/ScriptedAdverts.hpp"
+#include "economy/ScriptedAdverts.hpp"
 
-namespace headless {
+namespace economy {
 
 namespace {
 const std::string kVideo = "rewardedVideo";
@@ -44,14 +44,14 @@ void ScriptedAdverts::show(const std::string& placement) {
     if (!isReady(placement)) {
         // As a real service does: nothing to play is an error, and the video ends failed at once.
         callbacks_.error("no video of " + placement + " is ready");
-        callbacks_.finished(placement, engine::AdResult::Failed);
+        callbacks_.finished(placement, AdResult::Failed);
         return;
     }
     playing_ = placement;
     callbacks_.started(placement);
 }
 
-void ScriptedAdverts::report(engine::AdResult r) {
+void ScriptedAdverts::report(AdResult r) {
     if (playing_.empty()) return;
     callbacks_.finished(playing_, r);
     playing_.clear();
@@ -92,4 +92,4 @@ double ScriptedAdverts::nextFrameIn() const {
     return engine::kNoFrame;
 }
 
-}  // namespace headless
+}  // namespace economy

@@ -1,8 +1,8 @@
-#include "platform/common/HouseAdverts.hpp"
+#include "economy/HouseAdverts.hpp"
 
 #include <chrono>
 
-namespace common {
+namespace economy {
 
 namespace {
 const std::string kVideo = "rewardedVideo";
@@ -14,7 +14,7 @@ double steadySeconds() {
 }  // namespace
 
 HouseAdverts::HouseAdverts(HouseAdvertsOptions options, engine::Log* log)
-    : options_(std::move(options)), log_(log), view_(options_.copy) {
+    : options_(std::move(options)), log_(log) {
     if (!options_.clock) options_.clock = steadySeconds;
     createdAt_ = options_.clock();
 }
@@ -23,7 +23,7 @@ void HouseAdverts::initialise(const std::string& gameId, bool testMode) {
     if (asked_) return;  // already starting, or started: nothing more to do
     asked_ = true;
     if (log_)
-        log_->line("platform/common/HouseAdverts.cpp: no advert network; the game's own adverts stand in (game id " +
+        log_->line("economy/HouseAdverts.cpp: no advert network; the game's own adverts stand in (game id " +
                    gameId + (testMode ? ", test mode" : "") + (options_.everyVideoFails ? ", every video fails" : "") +
                    ")");
 }
@@ -36,7 +36,7 @@ void HouseAdverts::show(const std::string& placement) {
     if (options_.everyVideoFails || !isReady(placement)) {
         callbacks_.error(options_.everyVideoFails ? "the house adverts are set to fail every video (INCROCI_ADS_FAIL)"
                                                   : "no video of " + placement + " is ready");
-        callbacks_.finished(placement, engine::AdResult::Failed);
+        callbacks_.finished(placement, AdResult::Failed);
         return;
     }
     playing_ = placement;
@@ -47,10 +47,10 @@ void HouseAdverts::show(const std::string& placement) {
 }
 
 void HouseAdverts::press(const std::string& object) {
-    if (object == HouseAdvertView::kSkip && videoOpen()) end(engine::AdResult::Skipped);
+    if (object == HouseAdvertView::kSkip && videoOpen()) end(AdResult::Skipped);
 }
 
-void HouseAdverts::end(engine::AdResult result) {
+void HouseAdverts::end(AdResult result) {
     callbacks_.finished(playing_, result);
     playing_.clear();
     view_.showVideo(false);
@@ -80,7 +80,7 @@ void HouseAdverts::deliver(float frameTime) {
     }
     if (videoOpen()) {
         elapsed_ += frameTime;
-        if (elapsed_ >= options_.videoLength) end(engine::AdResult::Finished);
+        if (elapsed_ >= options_.videoLength) end(AdResult::Finished);
         else view_.playVideo(elapsed_, options_.videoLength);
     }
     callbacks_.deliver();
@@ -92,4 +92,4 @@ double HouseAdverts::nextFrameIn() const {
     return engine::kNoFrame;
 }
 
-}  // namespace common
+}  // namespace economy

@@ -1,27 +1,28 @@
-// The window's advertising service. There is no advert network here, and it says so: it shows the
-// game's own adverts. Like a phone's advert library started with the app, it is ready about a
-// second after the game starts, whoever asks first, then has a "rewardedVideo" ready; a video is a five-second showcase of the game with a countdown and "Salta"; the banner is
-// a strip at its position. Everything it reports reaches the listeners from the frame loop.
+// The advertising service of the window and the page. There is no advert network there, and it says
+// so: it shows the game's own adverts. Like a phone's advert library started with the app, it is
+// ready about a second after the game starts, whoever asks first, then has a "rewardedVideo" ready;
+// a video is a five-second showcase of the game with a countdown and "Salta"; the banner is a strip
+// at its position. Everything it reports reaches the listeners from the frame loop; the front end
+// draws its layer over the scene and sends it the taps while a video covers the screen.
 #pragma once
 
-#include "engine/Adverts.hpp"
+#include "economy/AdvertCallbacks.hpp"
+#include "economy/HouseAdvertView.hpp"
 #include "engine/Services.hpp"
-#include "platform/common/HouseAdvertView.hpp"
 
 #include <functional>
 #include <string>
 
-namespace common {
+namespace economy {
 
 struct HouseAdvertsOptions {
     bool everyVideoFails = false;  // for trying the game's side of a failure (INCROCI_ADS_FAIL=1)
     double startDelay = 1.0;       // seconds of real time from the service's creation
     float videoLength = 5.0f;      // seconds of frames
     std::function<double()> clock;  // real seconds; the steady clock when not given
-    HouseAdvertCopy copy;           // the game's words for the banner and the video
 };
 
-class HouseAdverts : public engine::Adverts {
+class HouseAdverts : public Adverts {
 public:
     explicit HouseAdverts(HouseAdvertsOptions options = {}, engine::Log* log = nullptr);
 
@@ -29,8 +30,8 @@ public:
     bool isInitialised() const override { return initialised_; }
     bool isReady(const std::string& placement) const override;
     void show(const std::string& placement) override;
-    void addListener(engine::AdvertListener& l) override { callbacks_.add(l); }
-    void removeListener(engine::AdvertListener& l) override { callbacks_.remove(l); }
+    void addListener(AdvertListener& l) override { callbacks_.add(l); }
+    void removeListener(AdvertListener& l) override { callbacks_.remove(l); }
     void setBannerPosition(int code) override;
     void showBanner(const std::string& placement) override;
     void hideBanner(bool destroy) override;
@@ -44,19 +45,19 @@ public:
     const engine::Scene& layer() const { return view_.layer(); }
 
 private:
-    void end(engine::AdResult result);
+    void end(AdResult result);
 
     HouseAdvertsOptions options_;
     engine::Log* log_;
-    engine::AdvertCallbacks callbacks_;
+    AdvertCallbacks callbacks_;
     HouseAdvertView view_;
     bool asked_ = false;
     double createdAt_ = 0;
     bool initialised_ = false;
     std::string playing_;
     float elapsed_ = 0;
-    int bannerPosition_ = engine::kBannerBottomCentre;
+    int bannerPosition_ = kBannerBottomCentre;
     bool bannerWanted_ = false;
 };
 
-}  // namespace common
+}  // namespace economy
