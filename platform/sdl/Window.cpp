@@ -135,6 +135,23 @@ Viewport Window::viewport() const {
     return Viewport::fit(w, h, scene->shapes().width(), scene->shapes().height());
 }
 
+bool Window::objectPoint(const engine::Object& o, float& x, float& y) const {
+    const float cx = o.rect.x + o.rect.w / 2, cy = o.rect.y + o.rect.h / 2;
+    const common::ZoomLens lens = input_.zoom().lens();
+    if (!lens.area || !lens.holds(o)) {
+        windowPoint(cx, cy, x, y);
+        return true;
+    }
+    const float px = lens.inner.pixelX(cx), py = lens.inner.pixelY(cy);
+    if (px < lens.clip.x0 || px >= lens.clip.x1 || py < lens.clip.y0 || py >= lens.clip.y1) return false;
+    const Viewport v = viewport();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    x = px * std::max(winW, 1) / std::max(v.width, 1);
+    y = py * std::max(winH, 1) / std::max(v.height, 1);
+    return true;
+}
+
 void Window::windowPoint(float sceneX, float sceneY, float& x, float& y) const {
     const Viewport v = viewport();
     int winW = 1, winH = 1;
@@ -219,6 +236,8 @@ void Window::draw(const DrawState& state, bool whole) {
     if (picture_.inWindowMemory() && (anyShown(noticeView_.layer()) || (adverts_ && anyShown(adverts_->layer()))))
         whole = true;
     picture_.begin(v, whole);
+    const common::ZoomLens lens = input_.zoom().lens();
+    renderer_->setLens(lens);
     if (whole) {
         renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
     } else {
@@ -226,8 +245,16 @@ void Window::draw(const DrawState& state, bool whole) {
             const PixelRect p = v.toPixels(r);
             renderer_->drawArea(*engine_.scene(), v, state, p);
             picture_.drawn(p, v);
+            // An object of the zoomed area shows elsewhere, larger: there too.
+            if (!lens.area) continue;
+            PixelRect z = lens.inner.toPixels(r);
+            z = {std::max(z.x0, lens.clip.x0), std::max(z.y0, lens.clip.y0), std::min(z.x1, lens.clip.x1), std::min(z.y1, lens.clip.y1)};
+            if (z.empty()) continue;
+            renderer_->drawArea(*engine_.scene(), v, state, z);
+            picture_.drawn(z, v);
         }
     }
+    renderer_->setLens({});  // what is drawn over the scene is never zoomed
     picture_.sceneDone();
     const Viewport over = Viewport::fit(v.width, v.height);  // notices and videos keep the portrait space
     if (adverts_)
@@ -266,6 +293,8 @@ std::vector<engine::Rect> Window::changedAreas(const DrawState& state) const {
     // The input's part of the picture: the button under the finger, the focused field and its caret.
     for (const engine::Object* o : {shown_.pressed, state.pressed, shown_.focused, state.focused})
         if (o) areas.push_back(o->rect);
+    // A zoom or a pan: the whole zoom area.
+    if (!(input_.zoom().lens() == shownLens_)) areas.push_back(zoomArea_);
     return areas;
 }
 
@@ -280,7 +309,11 @@ bool Window::present() {
     if (updateNotices()) changed = true;
     // The house adverts draw over the scene: a countdown or a banner coming and going is a change too.
     if (adverts_ && advertLook_.changed(adverts_->layer(), 1)) changed = true;
+    input_.followZoom(*engine_.scene(), viewport());  // the zoom follows the board's requests and the layout
     const DrawState state = drawState();
+    const common::ZoomLens lens = input_.zoom().lens();
+    if (lens.area) zoomArea_ = lens.area->rect;
+    if (!(lens == shownLens_)) changed = true;
     // A press on the notice's button shows too.
     const DrawState noticeState = noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{};
     if (noticeState.pressed != shownNoticePress_) changed = true;
@@ -298,6 +331,7 @@ bool Window::present() {
     draw(state, whole);
     picture_.show(whole);
     shown_ = state;
+    shownLens_ = lens;
     stale_ = false;
     return true;
 }
