@@ -26,19 +26,6 @@ float reach(float start, float span, float from, float length) {
 
 }  // namespace
 
-bool ZoomLens::holds(const engine::Object& o) const {
-    for (const engine::Object* p = &o; p; p = p->parent)
-        if (p == area) return true;
-    return false;
-}
-
-bool ZoomLens::operator==(const ZoomLens& b) const {
-    if (area != b.area) return false;
-    if (!area) return true;
-    return sameViewport(inner, b.inner) && clip.x0 == b.clip.x0 && clip.y0 == b.clip.y0 && clip.x1 == b.clip.x1 &&
-           clip.y1 == b.clip.y1;
-}
-
 void ZoomView::follow(const engine::Scene& scene, const Viewport& v) {
     const engine::Object* found = nullptr;
     for (const auto& o : scene.objects())

@@ -241,18 +241,11 @@ void Window::draw(const DrawState& state, bool whole) {
     if (whole) {
         renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
     } else {
-        for (const engine::Rect& r : changedAreas(state)) {
-            const PixelRect p = v.toPixels(r);
-            renderer_->drawArea(*engine_.scene(), v, state, p);
-            picture_.drawn(p, v);
-            // An object of the zoomed area shows elsewhere, larger: there too.
-            if (!lens.area) continue;
-            PixelRect z = lens.inner.toPixels(r);
-            z = {std::max(z.x0, lens.clip.x0), std::max(z.y0, lens.clip.y0), std::min(z.x1, lens.clip.x1), std::min(z.y1, lens.clip.y1)};
-            if (z.empty()) continue;
-            renderer_->drawArea(*engine_.scene(), v, state, z);
-            picture_.drawn(z, v);
-        }
+        for (const engine::Rect& r : changedAreas(state))
+            for (const PixelRect& p : lens.areasOf(v, r)) {  // on a zoomed area, where the zoom shows it too
+                renderer_->drawArea(*engine_.scene(), v, state, p);
+                picture_.drawn(p, v);
+            }
     }
     renderer_->setLens({});  // what is drawn over the scene is never zoomed
     picture_.sceneDone();
