@@ -52,7 +52,7 @@ engine::Object* InputRouter::tappableAt(const engine::Scene& scene, const Viewpo
 
 bool InputRouter::gestureDown(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t id,
                               double t) {
-    zoom_.follow(scene, v);
+    zoom_.follow(scene, v, density_);
     bool onArea = false;
     if (zoom_.available() && zoom_.onArea(px, py)) {
         // Only where nothing lies over the area (a panel, the clue list beside it) does it take gestures.

@@ -54,7 +54,9 @@ public:
 
     // The zoom area as the output shows it; follow brings it in line with the scene before a draw.
     const ZoomView& zoom() const { return zoom_; }
-    void followZoom(const engine::Scene& scene, const Viewport& v) { zoom_.follow(scene, v); }
+    void followZoom(const engine::Scene& scene, const Viewport& v) { zoom_.follow(scene, v, density_); }
+    // Output pixels per point of the window (a page's devicePixelRatio): the zoom's sizes are points.
+    void setPointDensity(float density) { density_ = density; }
     // The topmost shown catcher of taps under an output pixel, seen through the zoom: the zoom area's
     // objects at the scene point the zoom shows there, the others at the plain one.
     engine::Object* catcherAt(const engine::Scene& scene, const Viewport& v, float px, float py) const;
@@ -83,6 +85,7 @@ private:
     bool known_ = false;
     ZoomView zoom_;
     ZoomGestures gestures_;
+    float density_ = 1;
 };
 
 }  // namespace common

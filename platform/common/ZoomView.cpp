@@ -26,7 +26,8 @@ float reach(float start, float span, float from, float length) {
 
 }  // namespace
 
-void ZoomView::follow(const engine::Scene& scene, const Viewport& v) {
+void ZoomView::follow(const engine::Scene& scene, const Viewport& v, float density) {
+    if (!(density > 0)) density = 1;
     const engine::Object* found = nullptr;
     for (const auto& o : scene.objects())
         if (o->zoom && o->shown() && o->rect.w > 0 && o->rect.h > 0) {
@@ -38,13 +39,15 @@ void ZoomView::follow(const engine::Scene& scene, const Viewport& v) {
         return;
     }
     const float across = std::max(found->zoom->unitsAcross, 1.0f);
-    if (found != area_ || !sameRect(found->rect, rect_) || across != unitsAcross_ || !sameViewport(v, v_)) {
+    if (found != area_ || !sameRect(found->rect, rect_) || across != unitsAcross_ || !sameViewport(v, v_) ||
+        density != density_) {
         const bool same = found == area_;
         area_ = found;
         rect_ = found->rect;
         unitsAcross_ = across;
         v_ = v;
-        available_ = rect_.w / unitsAcross_ * v_.scale < kSmallestTouch;
+        density_ = density;
+        available_ = rect_.w / unitsAcross_ * v_.scale < kSmallestTouch * density_;
         zoom_ = 1;
         originX_ = rect_.x;
         originY_ = rect_.y;
@@ -63,12 +66,12 @@ void ZoomView::reset() {
 
 float ZoomView::largestZoom() const {
     const float unit = rect_.w / unitsAcross_ * v_.scale;
-    return unit > 0 ? std::max(1.0f, kLargestUnit / unit) : 1.0f;
+    return unit > 0 ? std::max(1.0f, kLargestUnit * density_ / unit) : 1.0f;
 }
 
 float ZoomView::doubleTapZoom() const {
     const float unit = rect_.w / unitsAcross_ * v_.scale;
-    return unit > 0 ? std::clamp(kDoubleTapUnit / unit, 1.0f, largestZoom()) : 1.0f;
+    return unit > 0 ? std::clamp(kDoubleTapUnit * density_ / unit, 1.0f, largestZoom()) : 1.0f;
 }
 
 float ZoomView::unitPixels() const { return rect_.w / unitsAcross_ * v_.scale * zoom(); }

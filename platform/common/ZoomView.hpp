@@ -11,24 +11,25 @@ namespace common {
 
 class ZoomView {
 public:
-    static constexpr float kSmallestTouch = 44;   // output pixels: a smaller unit may be zoomed
+    // In the window's own points (a page's CSS pixels), so a dense screen's finger is as large.
+    static constexpr float kSmallestTouch = 44;   // a smaller unit may be zoomed
     static constexpr float kDoubleTapUnit = 48;   // what a unit becomes after a double tap
     static constexpr float kLargestUnit = 144;    // the most a pinch makes of a unit
 
     // Follows the scene: its first shown zoom area; starts over unzoomed when the area, its place or
     // the output changed (a new scene, a resize, another layout). A request of the area to keep a
-    // part in view is followed here, once.
-    void follow(const engine::Scene& scene, const Viewport& v);
+    // part in view is followed here, once. density: output pixels per point of the window.
+    void follow(const engine::Scene& scene, const Viewport& v, float density = 1);
     void reset();
 
-    // A shown area whose units come out under kSmallestTouch pixels.
+    // A shown area whose units come out under kSmallestTouch points.
     bool available() const { return area_ && available_; }
     bool zoomed() const { return available() && zoom_ > 1; }
     float zoom() const { return zoomed() ? zoom_ : 1; }
     float smallestZoom() const { return 1; }
     float largestZoom() const;
     float doubleTapZoom() const;
-    // A unit on the output now, in pixels.
+    // A unit on the output now, in output pixels.
     float unitPixels() const;
     const engine::Object* area() const { return area_; }
     // The scene point shown at the area's top-left corner.
@@ -63,6 +64,7 @@ private:
     engine::Rect rect_;           // the area's rectangle when followed
     float unitsAcross_ = 1;
     Viewport v_;
+    float density_ = 1;
     bool available_ = false;
     float zoom_ = 1;
     float originX_ = 0, originY_ = 0;

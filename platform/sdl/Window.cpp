@@ -180,6 +180,7 @@ void Window::pumpEvents() {
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
     const float sx = static_cast<float>(v.width) / std::max(winW, 1), sy = static_cast<float>(v.height) / std::max(winH, 1);
+    input_.setPointDensity(sx);
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_KEYDOWN) keyDown_ = true;
         switch (e.type) {
@@ -302,7 +303,11 @@ bool Window::present() {
     if (updateNotices()) changed = true;
     // The house adverts draw over the scene: a countdown or a banner coming and going is a change too.
     if (adverts_ && advertLook_.changed(adverts_->layer(), 1)) changed = true;
-    input_.followZoom(*engine_.scene(), viewport());  // the zoom follows the board's requests and the layout
+    const Viewport v = viewport();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    input_.setPointDensity(static_cast<float>(v.width) / std::max(winW, 1));
+    input_.followZoom(*engine_.scene(), v);  // the zoom follows the board's requests and the layout
     const DrawState state = drawState();
     const common::ZoomLens lens = input_.zoom().lens();
     if (lens.area) zoomArea_ = lens.area->rect;

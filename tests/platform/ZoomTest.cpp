@@ -90,15 +90,25 @@ protected:
 TEST_F(ZoomTest, OnlyGridsWhoseCellsAreTooSmallForAFingerZoom) {
     struct Case {
         int w, h;
+        float density;  // output pixels per point of the window
         bool zoomable;
     };
-    const Case cases[] = {{450, 800, true}, {390, 844, true}, {720, 1280, false}, {1440, 2560, false}};
+    const Case cases[] = {
+        {450, 800, 1, true},       // a phone-sized window: 28.75 px a cell
+        {720, 1280, 1, false},     // 46 px
+        {1440, 2560, 1, false},
+        {1170, 2532, 3, true},     // a phone's browser, 390x844 at a pixel ratio of 3: 24.9 points a cell
+        {1440, 2560, 2, false},    // 46 points
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.density));
         common::ZoomView view;
-        view.follow(game.scene(), Viewport::fit(c.w, c.h));
+        view.follow(game.scene(), Viewport::fit(c.w, c.h), c.density);
         EXPECT_EQ(view.available(), c.zoomable);
-        EXPECT_EQ(view.available(), view.unitPixels() < ZoomView::kSmallestTouch);
+        EXPECT_EQ(view.available(), view.unitPixels() < ZoomView::kSmallestTouch * c.density);
+        if (!c.zoomable) continue;
+        EXPECT_GE(view.doubleTapZoom() * view.unitPixels(), ZoomView::kDoubleTapUnit * c.density - 0.01f);
+        EXPECT_NEAR(view.largestZoom() * view.unitPixels(), ZoomView::kLargestUnit * c.density, 0.01f);
     }
 }
 
