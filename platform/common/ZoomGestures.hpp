@@ -28,8 +28,6 @@ public:
     // A new scene: whatever was under way is forgotten.
     void reset();
 
-    bool tracking() const { return count_ > 0; }
-
 private:
     enum class Mode { Idle, Press, DoubleTap, Pan, Pinch, Outside };
     struct Pointer {

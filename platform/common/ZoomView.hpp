@@ -26,7 +26,6 @@ public:
     bool available() const { return area_ && available_; }
     bool zoomed() const { return available() && zoom_ > 1; }
     float zoom() const { return zoomed() ? zoom_ : 1; }
-    float smallestZoom() const { return 1; }
     float largestZoom() const;
     float doubleTapZoom() const;
     // A unit on the output now, in output pixels.
