@@ -24,7 +24,9 @@ std::vector<PixelRect> ZoomLens::areasOf(const Viewport& v, const engine::Rect& 
     if (!area) return out;
     const PixelRect z = inner.toPixels(r);
     const PixelRect cut{std::max(z.x0, clip.x0), std::max(z.y0, clip.y0), std::min(z.x1, clip.x1), std::min(z.y1, clip.y1)};
-    if (!cut.empty()) out.push_back(cut);
+    const PixelRect& plain = out.front();
+    const bool inside = cut.x0 >= plain.x0 && cut.y0 >= plain.y0 && cut.x1 <= plain.x1 && cut.y1 <= plain.y1;
+    if (!cut.empty() && !inside) out.push_back(cut);  // drawn once when the plain area holds it
     return out;
 }
 
