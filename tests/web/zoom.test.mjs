@@ -1,5 +1,6 @@
 // Zoom on the big grid in a phone's browser: a double tap with a finger on a 15x15 cell makes the
-// cells large enough for a finger, and a tap then selects the cell under it.
+// cells large enough for a finger, and a tap then selects the cell under it; two fingers pinch it,
+// as far as the whole grid and no further.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { ask, dropProfile, launch, newProfile, open, scene, startSite, touch, waitFor } from "./browser.mjs";
@@ -50,7 +51,21 @@ test("a double tap zooms the 15x15 and a tap lands on the cell under the finger"
     await touch(page, `B${col + 1}x8`);
     await waitFor(page, async () => !(await place(page, `C${col}x8`)) && (await place(page, `C${col + 1}x8`)),
                   "the cell under the finger selected at the zoom");
-    console.log(`15x15 at 390x844: cells ${pitch.toFixed(1)} CSS px apart, ${zoomed.toFixed(1)} after a double tap`);
+
+    // Two fingers pinched together, far beyond the whole grid: the whole grid, and no tap.
+    const cdp = await page.createCDPSession();
+    const fingers = (spread) => [{ x: x - spread, y, id: 1 }, { x: x + spread, y, id: 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(60) });
+    for (const spread of [50, 35, 20, 8, 2])
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(spread) });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const whole = await waitFor(page, async () => {
+      const a = await place(page, `B${col}x8`), b = await place(page, `B${col + 1}x8`);
+      return a && b && Math.abs(b[0] - a[0] - pitch) < 0.5 ? b[0] - a[0] : 0;
+    }, "the pinch back to the whole grid");
+    assert.ok(await place(page, `C${col + 1}x8`), "the pinch changed the selection");
+    console.log(`15x15 at 390x844: cells ${pitch.toFixed(1)} CSS px apart, ${zoomed.toFixed(1)} after a double tap, ` +
+                `${whole.toFixed(1)} after a pinch`);
     assert.ok(!lines.some((l) => l.startsWith("pageerror")), lines.join("\n"));
   } finally {
     await browser?.close().catch(() => {});
