@@ -1,6 +1,7 @@
 #include "board/Behaviours.hpp"
 
 #include "board/Annunciatore.hpp"
+#include "board/Inquadratura.hpp"
 #include "board/Game.hpp"
 #include "board/GestoreCaselle.hpp"
 #include "board/GestoreFrasi.hpp"
@@ -22,6 +23,7 @@ void registerBehaviours(engine::BehaviourRegistry& r) {
     r.add(RegistroPartita::Info());
     r.add(CondividiRisultato::Info());
     r.add(Annunciatore::Info());
+    r.add(Inquadratura::Info());
 }
 
 }  // namespace board

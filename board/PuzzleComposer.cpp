@@ -146,6 +146,11 @@ void composePuzzle(engine::Scene& scene, const core::IpuzPuzzle& puzzle, const c
         }
     }
 
+    // A front end may zoom the grid where its cells are too small to touch (see board/Inquadratura).
+    engine::ZoomArea zoom;
+    zoom.unitsAcross = static_cast<float>(span);
+    c.object("griglia").zoom = zoom;
+
     engine::Object& board = c.object("Board");
     if (auto* game = dynamic_cast<Game*>(board.behaviour(Game::kClassName)))
         game->setPuzzle(std::make_shared<const Puzzle>(Puzzle::fromIpuz(puzzle)));

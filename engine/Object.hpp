@@ -23,6 +23,7 @@ struct Object {
     std::optional<Image> image;
     std::optional<Button> button;
     std::optional<TextField> textField;
+    std::optional<ZoomArea> zoom;
     std::vector<Behaviour*> behaviours;  // owned by the scene
 
     // Shown on screen: it and all its parents are active.

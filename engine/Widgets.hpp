@@ -1,4 +1,4 @@
-// The widgets a scene object may carry: label, image, button and text field.
+// The widgets a scene object may carry: label, image, button, text field and zoom area.
 #pragma once
 
 #include "engine/Geometry.hpp"
@@ -61,6 +61,23 @@ struct TextField {
     std::string text;
     std::string placeholder;
     unsigned maxLength = 24;  // bytes of UTF-8
+};
+
+// An area whose subtree a front end may show enlarged and moved (zoom and pan), for content too fine
+// to touch on a small screen. Its width holds unitsAcross units (a grid's cells); a front end offers
+// the zoom where a unit comes out too small for a finger. The owner asks, through keepInView, for a
+// part to be brought into sight, and a front end follows each request once.
+struct ZoomArea {
+    float unitsAcross = 1;
+    Rect keep;                  // scene rectangle to show whole when it fits the zoomed view
+    Rect focus;                 // the part that must show when keep does not fit
+    unsigned keepRevision = 0;  // bumped by every request
+
+    void keepInView(const Rect& whole, const Rect& mustSee) {
+        keep = whole;
+        focus = mustSee;
+        ++keepRevision;
+    }
 };
 
 }  // namespace engine

@@ -28,29 +28,74 @@ engine::Object* textFieldAt(const engine::Scene& scene, float x, float y) {
     return nullptr;
 }
 
-void InputRouter::pointerDown(const engine::Scene& scene, const Viewport& v, float px, float py) {
-    engine::Object* o = engine::tappableAt(scene, v.sceneX(px), v.sceneY(py));
+engine::Object* InputRouter::catcherAt(const engine::Scene& scene, const Viewport& v, float px, float py) const {
+    const float x = v.sceneX(px), y = v.sceneY(py);
+    if (!zoom_.zoomed() || !zoom_.onArea(px, py)) return engine::catcherAt(scene, x, y);
+    float zx = 0, zy = 0;
+    zoom_.sceneOf(px, py, zx, zy);
+    const ZoomLens lens = zoom_.lens();
+    const auto& objects = scene.objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        engine::Object& o = **it;
+        const bool catches = o.button || (o.image && o.image->blocksTaps);
+        if (!catches || !o.shown()) continue;
+        const bool zoomedHere = lens.holds(o);
+        if (o.rect.contains(zoomedHere ? zx : x, zoomedHere ? zy : y)) return &o;
+    }
+    return nullptr;
+}
+
+engine::Object* InputRouter::tappableAt(const engine::Scene& scene, const Viewport& v, float px, float py) const {
+    engine::Object* o = catcherAt(scene, v, px, py);
+    return (o && o->button && o->button->tappable) ? o : nullptr;
+}
+
+bool InputRouter::gestureDown(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t id,
+                              double t) {
+    zoom_.follow(scene, v, density_);
+    bool onArea = false;
+    if (zoom_.available() && zoom_.onArea(px, py)) {
+        // Only where nothing lies over the area (a panel, the clue list beside it) does it take gestures.
+        const engine::Object* top = catcherAt(scene, v, px, py);
+        onArea = true;
+        if (top) {
+            onArea = false;
+            for (const engine::Object* p = top; p; p = p->parent)
+                if (p == zoom_.area()) onArea = true;
+        }
+    }
+    return !gestures_.down(zoom_, id, px, py, t, onArea);
+}
+
+void InputRouter::press(const engine::Scene& scene, const Viewport& v, float px, float py, bool gesture) {
+    if (gesture) {  // the second tap of a double tap, or a second finger: no button is pressed
+        down_ = true;
+        takeBack();
+        return;
+    }
+    if (down_) return;  // one pointer plays at a time
+    engine::Object* o = tappableAt(scene, v, px, py);
     down_ = true;
     pressed_ = o ? o->name : "";
     over_ = o != nullptr;
 }
 
-void InputRouter::pointerMoved(const engine::Scene& scene, const Viewport& v, float px, float py) {
+void InputRouter::move(const engine::Scene& scene, const Viewport& v, float px, float py) {
     if (!down_ || pressed_.empty()) return;
-    engine::Object* o = engine::tappableAt(scene, v.sceneX(px), v.sceneY(py));
+    engine::Object* o = tappableAt(scene, v, px, py);
     over_ = o && o->name == pressed_;
 }
 
-void InputRouter::pointerUp(const engine::Scene& scene, const Viewport& v, float px, float py) {
+void InputRouter::release(const engine::Scene& scene, const Viewport& v, float px, float py, bool gesture) {
     if (!down_) return;
     const float x = v.sceneX(px), y = v.sceneY(py);
-    engine::Object* o = engine::tappableAt(scene, x, y);
+    engine::Object* o = gesture ? nullptr : tappableAt(scene, v, px, py);
     // A tap is a press and a release on the same button: sliding off it takes the press back.
     if (o && o->name == pressed_) sink_(engine::InputEvent::tap(o->name));
-    if (engine::Object* field = textFieldAt(scene, x, y)) {
+    if (engine::Object* field = gesture ? nullptr : textFieldAt(scene, x, y)) {
         focused_ = field->name;
         editing_ = field->textField->text;
-    } else {
+    } else if (!gesture) {
         unfocus();
     }
     down_ = false;
@@ -59,31 +104,56 @@ void InputRouter::pointerUp(const engine::Scene& scene, const Viewport& v, float
     over_ = false;
 }
 
-void InputRouter::mouseDown(const engine::Scene& scene, const Viewport& v, float px, float py) {
-    if (!down_) pointerDown(scene, v, px, py);
+void InputRouter::pointerDown(const engine::Scene& scene, const Viewport& v, float px, float py, double t) {
+    const bool gesture = gestureDown(scene, v, px, py, ZoomGestures::kMouse, t);
+    press(scene, v, px, py, gesture);
+}
+
+void InputRouter::pointerMoved(const engine::Scene& scene, const Viewport& v, float px, float py) {
+    if (gestures_.moved(zoom_, ZoomGestures::kMouse, px, py)) takeBack();
+    else move(scene, v, px, py);
+}
+
+void InputRouter::pointerUp(const engine::Scene& scene, const Viewport& v, float px, float py, double t) {
+    const bool gesture = gestures_.up(zoom_, ZoomGestures::kMouse, px, py, t);
+    release(scene, v, px, py, gesture);
+}
+
+void InputRouter::mouseDown(const engine::Scene& scene, const Viewport& v, float px, float py, double t) {
+    if (!down_) pointerDown(scene, v, px, py, t);
 }
 
 void InputRouter::mouseMoved(const engine::Scene& scene, const Viewport& v, float px, float py) {
     if (!byFinger_) pointerMoved(scene, v, px, py);
 }
 
-void InputRouter::mouseUp(const engine::Scene& scene, const Viewport& v, float px, float py) {
-    if (!byFinger_) pointerUp(scene, v, px, py);
+void InputRouter::mouseUp(const engine::Scene& scene, const Viewport& v, float px, float py, double t) {
+    if (!byFinger_) pointerUp(scene, v, px, py, t);
 }
 
-void InputRouter::fingerDown(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t finger) {
-    if (down_) return;  // one finger plays at a time
-    pointerDown(scene, v, px, py);
+void InputRouter::fingerDown(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t finger, double t) {
+    if (down_ && !byFinger_) return;  // the mouse has the press
+    const bool gesture = gestureDown(scene, v, px, py, finger, t);
+    if (down_) {
+        if (gesture) takeBack();  // a second finger on the area: the pinch, not the first finger's tap
+        return;                   // else one finger plays at a time
+    }
+    press(scene, v, px, py, gesture);
     byFinger_ = true;
     finger_ = finger;
 }
 
 void InputRouter::fingerMoved(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t finger) {
-    if (byFinger_ && finger == finger_) pointerMoved(scene, v, px, py);
+    if (gestures_.moved(zoom_, finger, px, py)) {
+        if (byFinger_) takeBack();
+        return;
+    }
+    if (byFinger_ && finger == finger_) move(scene, v, px, py);
 }
 
-void InputRouter::fingerUp(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t finger) {
-    if (byFinger_ && finger == finger_) pointerUp(scene, v, px, py);
+void InputRouter::fingerUp(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t finger, double t) {
+    const bool gesture = gestures_.up(zoom_, finger, px, py, t);
+    if (byFinger_ && finger == finger_) release(scene, v, px, py, gesture);
 }
 
 void InputRouter::keyDown(const engine::Scene& scene, const std::string& key, bool repeat) {
@@ -122,6 +192,8 @@ void InputRouter::fieldTextIs(const engine::Scene& scene, const std::string& utf
 
 void InputRouter::sync(const engine::Scene& scene, unsigned generation) {
     if (!known_ || generation != generation_) {
+        zoom_.reset();
+        gestures_.reset();
         down_ = over_ = byFinger_ = false;
         pressed_.clear();
         unfocus();

@@ -117,11 +117,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* incroci_place(const char* name) {
     engine::Scene* scene = page ? page->engine->scene() : nullptr;
     const engine::Object* o = scene ? scene->find(name) : nullptr;
     const bool tappable = o && (!o->button || (o->button->tappable && engine::reachable(*scene, *o)));
-    if (o && o->shown() && tappable) {
-        float x = 0, y = 0;
-        page->window->windowPoint(o->rect.x + o->rect.w / 2, o->rect.y + o->rect.h / 2, x, y);
+    float x = 0, y = 0;
+    if (o && o->shown() && tappable && page->window->objectPoint(*o, x, y))
         answer = std::to_string(x) + " " + std::to_string(y);
-    }
     return answer.c_str();
 }
 

@@ -35,7 +35,7 @@ void InputRouter::handle(const SDL_Event& e, const engine::Scene& scene, const V
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown(scene, v, e.button.x * sx, e.button.y * sy);
+            mouseDown(scene, v, e.button.x * sx, e.button.y * sy, e.button.timestamp);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -43,16 +43,16 @@ void InputRouter::handle(const SDL_Event& e, const engine::Scene& scene, const V
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseUp(scene, v, e.button.x * sx, e.button.y * sy);
+            mouseUp(scene, v, e.button.x * sx, e.button.y * sy, e.button.timestamp);
             break;
         case SDL_FINGERDOWN:
-            fingerDown(scene, v, e.tfinger.x * v.width, e.tfinger.y * v.height, e.tfinger.fingerId);
+            fingerDown(scene, v, e.tfinger.x * v.width, e.tfinger.y * v.height, e.tfinger.fingerId, e.tfinger.timestamp);
             break;
         case SDL_FINGERMOTION:
             fingerMoved(scene, v, e.tfinger.x * v.width, e.tfinger.y * v.height, e.tfinger.fingerId);
             break;
         case SDL_FINGERUP:
-            fingerUp(scene, v, e.tfinger.x * v.width, e.tfinger.y * v.height, e.tfinger.fingerId);
+            fingerUp(scene, v, e.tfinger.x * v.width, e.tfinger.y * v.height, e.tfinger.fingerId, e.tfinger.timestamp);
             break;
         case SDL_KEYDOWN:
             keyDown(scene, e.key.keysym.sym, e.key.repeat != 0, e.key.keysym.mod);

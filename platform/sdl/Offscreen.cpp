@@ -55,6 +55,12 @@ void OffscreenCanvas::drawArea(const engine::Scene& scene, const engine::Rect& a
     SDL_RenderPresent(sdlRenderer_);
 }
 
+void OffscreenCanvas::drawPixels(const engine::Scene& scene, const PixelRect& area, const DrawState& state) {
+    if (!renderer_) return;
+    renderer_->drawArea(scene, viewport_, state, area);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
 void OffscreenCanvas::drawOver(const engine::Scene& layer) {
     if (!renderer_) return;
     renderer_->drawOver(layer, viewport_);

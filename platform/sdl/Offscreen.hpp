@@ -26,6 +26,12 @@ public:
     void draw(const engine::Scene& scene, unsigned generation, const DrawState& state = {});
     // Draws again only what lies in an area of the scene, over what draw() left.
     void drawArea(const engine::Scene& scene, const engine::Rect& area, const DrawState& state = {});
+    // Draws again only an area of the output (a zoomed object shows where the zoom puts it).
+    void drawPixels(const engine::Scene& scene, const PixelRect& area, const DrawState& state = {});
+    // The zoomed area the next draws show through its own viewport.
+    void setLens(const common::ZoomLens& lens) {
+        if (renderer_) renderer_->setLens(lens);
+    }
     // Draws the shown objects of another tree over what draw() left (the notices).
     void drawOver(const engine::Scene& layer);
     bool save(const std::string& file, std::string& error) const;

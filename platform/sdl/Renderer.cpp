@@ -73,6 +73,11 @@ void Renderer::drawObjects(const engine::Scene& scene, const Viewport& v, const 
     SDL_Rect area = sdlRect(v.sceneArea());
     if (cut) area = sdlRect(*cut);
     SDL_RenderSetClipRect(renderer_, &area);
+    // A zoomed area's objects are drawn through its own viewport, cut to its place.
+    const common::ZoomLens& lens = lens_;
+    SDL_Rect lensArea{0, 0, 0, 0};
+    const SDL_Rect lensClip = sdlRect(lens.clip);
+    const bool lensShows = lens.area && SDL_IntersectRect(&area, &lensClip, &lensArea);
     // What lies under an opaque object that covers the whole screen (the opening scene's name
     // panel, say) is not drawn at all.
     const auto& objects = scene.objects();
@@ -81,20 +86,29 @@ void Renderer::drawObjects(const engine::Scene& scene, const Viewport& v, const 
         const engine::Object& o = *objects[i];
         const bool covers = o.image && o.image->picture.empty() && o.colour.a >= 1.0f && o.rect.x <= 0 &&
                             o.rect.y <= 0 && o.rect.x + o.rect.w >= v.sceneWidth &&
-                            o.rect.y + o.rect.h >= v.sceneHeight && o.shown();
+                            o.rect.y + o.rect.h >= v.sceneHeight && o.shown() && !(lens.area && lens.holds(o));
         if (covers) {
             from = i;
             break;
         }
     }
+    bool inLens = false;
     for (size_t i = from; i < objects.size(); ++i) {
         const engine::Object& o = *objects[i];
         if (!o.shown()) continue;
-        if (cut) {
-            const PixelRect r = v.toPixels(o.rect);
-            if (r.x1 <= cut->x0 || r.x0 >= cut->x1 || r.y1 <= cut->y0 || r.y0 >= cut->y1) continue;
+        const bool zoomed = lens.area && lens.holds(o);
+        if (zoomed && !lensShows) continue;
+        const Viewport& ov = zoomed ? lens.inner : v;
+        if (cut || zoomed) {
+            const PixelRect r = ov.toPixels(o.rect);
+            const SDL_Rect& c = zoomed ? lensArea : area;
+            if (r.x1 <= c.x || r.x0 >= c.x + c.w || r.y1 <= c.y || r.y0 >= c.y + c.h) continue;
         }
-        drawObject(o, v, state);
+        if (zoomed != inLens) {
+            SDL_RenderSetClipRect(renderer_, zoomed ? &lensArea : &area);
+            inLens = zoomed;
+        }
+        drawObject(o, ov, state);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "platform/sdl/Fonts.hpp"
 #include "platform/common/DrawState.hpp"
 #include "platform/common/Viewport.hpp"
+#include "platform/common/ZoomLens.hpp"
 
 #include <SDL.h>
 
@@ -33,6 +34,9 @@ public:
     void drawArea(const engine::Scene& scene, const Viewport& viewport, const DrawState& state, const PixelRect& area);
     // Draws the shown objects of another tree over what draw() left (an overlay, the notices).
     void drawOver(const engine::Scene& layer, const Viewport& viewport, const DrawState& state = {});
+
+    // The zoomed area the next draws show through its own viewport (none by default).
+    void setLens(const common::ZoomLens& lens) { lens_ = lens; }
 
     // How many label textures were made so far: a label's texture is made again only when its
     // text, size or rectangle changes (colour and fading are applied when drawing).
@@ -77,6 +81,7 @@ private:
     unsigned made_ = 0;
     std::unordered_map<const engine::Object*, TextTexture> labels_;
     std::unordered_map<const engine::Object*, TextTexture> fields_;
+    common::ZoomLens lens_;
     std::map<int, SDL_Texture*> circles_;
     std::map<std::string, SDL_Texture*> pictures_;  // null: the file could not be read (said once)
 };

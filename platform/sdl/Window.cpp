@@ -134,6 +134,23 @@ Viewport Window::viewport() const {
     return Viewport::fit(w, h, scene->shapes().width(), scene->shapes().height());
 }
 
+bool Window::objectPoint(const engine::Object& o, float& x, float& y) const {
+    const float cx = o.rect.x + o.rect.w / 2, cy = o.rect.y + o.rect.h / 2;
+    const common::ZoomLens lens = input_.zoom().lens();
+    if (!lens.area || !lens.holds(o)) {
+        windowPoint(cx, cy, x, y);
+        return true;
+    }
+    const float px = lens.inner.pixelX(cx), py = lens.inner.pixelY(cy);
+    if (px < lens.clip.x0 || px >= lens.clip.x1 || py < lens.clip.y0 || py >= lens.clip.y1) return false;
+    const Viewport v = viewport();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    x = px * std::max(winW, 1) / std::max(v.width, 1);
+    y = py * std::max(winH, 1) / std::max(v.height, 1);
+    return true;
+}
+
 void Window::windowPoint(float sceneX, float sceneY, float& x, float& y) const {
     const Viewport v = viewport();
     int winW = 1, winH = 1;
@@ -162,6 +179,7 @@ void Window::pumpEvents() {
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
     const float sx = static_cast<float>(v.width) / std::max(winW, 1), sy = static_cast<float>(v.height) / std::max(winH, 1);
+    input_.setPointDensity(sx);
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_KEYDOWN) keyDown_ = true;
         switch (e.type) {
@@ -218,15 +236,18 @@ void Window::draw(const DrawState& state, bool whole) {
     if (picture_.inWindowMemory() && (anyShown(noticeView_.layer()) || (overlay_ && anyShown(overlay_->layer()))))
         whole = true;
     picture_.begin(v, whole);
+    const common::ZoomLens lens = input_.zoom().lens();
+    renderer_->setLens(lens);
     if (whole) {
         renderer_->draw(*engine_.scene(), engine_.sceneGeneration(), v, state);
     } else {
-        for (const engine::Rect& r : changedAreas(state)) {
-            const PixelRect p = v.toPixels(r);
-            renderer_->drawArea(*engine_.scene(), v, state, p);
-            picture_.drawn(p, v);
-        }
+        for (const engine::Rect& r : changedAreas(state))
+            for (const PixelRect& p : lens.areasOf(v, r)) {  // on a zoomed area, where the zoom shows it too
+                renderer_->drawArea(*engine_.scene(), v, state, p);
+                picture_.drawn(p, v);
+            }
     }
+    renderer_->setLens({});  // what is drawn over the scene is never zoomed
     picture_.sceneDone();
     const Viewport over = Viewport::fit(v.width, v.height);  // notices and videos keep the portrait space
     if (overlay_)
@@ -265,6 +286,8 @@ std::vector<engine::Rect> Window::changedAreas(const DrawState& state) const {
     // The input's part of the picture: the button under the finger, the focused field and its caret.
     for (const engine::Object* o : {shown_.pressed, state.pressed, shown_.focused, state.focused})
         if (o) areas.push_back(o->rect);
+    // A zoom or a pan: the whole zoom area.
+    if (!(input_.zoom().lens() == shownLens_)) areas.push_back(zoomArea_);
     return areas;
 }
 
@@ -279,7 +302,15 @@ bool Window::present() {
     if (updateNotices()) changed = true;
     // The overlay draws over the scene: a countdown or a banner coming and going is a change too.
     if (overlay_ && overlayLook_.changed(overlay_->layer(), 1)) changed = true;
+    const Viewport v = viewport();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    input_.setPointDensity(static_cast<float>(v.width) / std::max(winW, 1));
+    input_.followZoom(*engine_.scene(), v);  // the zoom follows the board's requests and the layout
     const DrawState state = drawState();
+    const common::ZoomLens lens = input_.zoom().lens();
+    if (lens.area) zoomArea_ = lens.area->rect;
+    if (!(lens == shownLens_)) changed = true;
     // A press on the notice's button shows too.
     const DrawState noticeState = noticeView_.waitsForTap() ? noticeInput_.drawState(noticeView_.layer()) : DrawState{};
     if (noticeState.pressed != shownNoticePress_) changed = true;
@@ -297,6 +328,7 @@ bool Window::present() {
     draw(state, whole);
     picture_.show(whole);
     shown_ = state;
+    shownLens_ = lens;
     stale_ = false;
     return true;
 }

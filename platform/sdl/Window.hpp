@@ -61,6 +61,11 @@ public:
     bool closed() const { return closed_; }
     // Where a scene point is in the window's own coordinates (a page's CSS pixels in a browser).
     void windowPoint(float sceneX, float sceneY, float& x, float& y) const;
+    // Where an object's centre shows in the window's own coordinates, through the zoom when it lies
+    // in the zoomed area; false when the zoom leaves it out of view.
+    bool objectPoint(const engine::Object& o, float& x, float& y) const;
+    // The zoom area as the window shows it (for tests and the page's questions).
+    const common::ZoomView& zoom() const { return input_.zoom(); }
     // From the browser page's own editor for the focused field: its whole text, or the field left.
     void fieldTextIs(const std::string& utf8);
     void leaveField();
@@ -112,6 +117,8 @@ private:
     bool stale_ = true;  // exposed, resized, or never drawn: draw the next frame whatever changed
     bool presented_ = false;  // the last step presented
     DrawState shown_;         // the input's part of the picture on screen
+    common::ZoomLens shownLens_;  // the zoom on screen
+    engine::Rect zoomArea_;       // the zoom area's rectangle when last zoomed
     const engine::Object* shownNoticePress_ = nullptr;
     std::string frameLog_;
     std::string keyLog_;

@@ -4,11 +4,13 @@
 // ink. A click on the opening scene's "Gioca" opens the menu. And the window saves the store when the
 // game is hidden, sent away or closed.
 #include "app/Session.hpp"
+#include "board/Game.hpp"
 #include "engine/MemoryStore.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/MemoryLog.hpp"
 #include "economy/HouseAdvertView.hpp"
 #include "platform/common/Viewport.hpp"
+#include "platform/common/ZoomView.hpp"
 #include "platform/sdl/NoticeView.hpp"
 #include "platform/sdl/Window.hpp"
 #include "support/TestGame.hpp"
@@ -21,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -610,4 +613,89 @@ TEST(WindowPlayTest, EveryWindowShapeFillsTheWindowAndTakesTaps) {
         std::printf("window %s: shape '%s', bars %.1f%%, 15x15 cell %.1f px, clue number %.1f px\n", size.c_str(),
                     win.shape, 100.0 * bars / (shot->w * shot->h), cellPixels, numberPixels);
     }
+}
+
+namespace {
+
+// The yellow run through a pixel, left to right: the selected cell's width on the screen.
+int yellowRun(SDL_Surface* s, int x, int y) {
+    if (!yellow(pixel(s, x, y))) return 0;
+    int x0 = x, x1 = x;
+    while (x0 > 0 && yellow(pixel(s, x0 - 1, y))) --x0;
+    while (x1 + 1 < s->w && yellow(pixel(s, x1 + 1, y))) ++x1;
+    return x1 - x0 + 1;
+}
+
+}  // namespace
+
+// A phone-sized window: a double click on a 15x15 cell zooms the grid to cells a finger can take, a
+// click then lands on the cell under the pointer, and another double click zooms back.
+TEST(WindowPlayTest, ADoubleTapZoomsTheBigGridInAPhoneWindow) {
+    if (!insideX("1600x1700x24")) return;
+    TempDir dir;
+    setenv("INCROCI_WINDOW", "450x800", 1);
+    Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--puzzles", INCROCI_FIXTURE_PUZZLES,
+                "--scene", "2classica15x15", "--script", "-"},
+               dir.file("stderr.txt"));
+    unsetenv("INCROCI_WINDOW");
+    game.send("frames 3\nscene\n");
+    ASSERT_EQ(game.line(), "2classica15x15") << readFile(dir.file("stderr.txt"));
+
+    // The same board here says where the cells are, and the zoom's own maths where they go.
+    TestGame layout(false, INCROCI_FIXTURE_PUZZLES);
+    layout.store().setText("modalita", "classica");
+    layout.store().setText("dimensioneGriglia", "15x15");
+    layout.start("2classica15x15");
+    const common::Viewport v = common::Viewport::fit(450, 800);
+    common::ZoomView zoom;
+    zoom.follow(layout.scene(), v);
+    ASSERT_TRUE(zoom.available());
+    const engine::Rect& cell = layout.object("B7x9").rect;
+    float cx = 0, cy = 0;
+    zoom.pixelOf(cell.x + cell.w / 2, cell.y + cell.h / 2, cx, cy);
+    const int x = static_cast<int>(cx), y = static_cast<int>(cy);
+    auto click = [&](int px, int py, int times) {
+        const std::string c = "xdotool search --sync --onlyvisible --name '^Incroci$' windowfocus --sync mousemove --window %1 " +
+                              std::to_string(px) + " " + std::to_string(py) + " click --repeat " + std::to_string(times) +
+                              " --delay 120 1";
+        ASSERT_EQ(std::system(c.c_str()), 0);
+    };
+    auto shotRun = [&](const std::string& name, int px, int py) {
+        const std::string png = dir.file(name);
+        game.send("frames 5\nshot " + png + "\nscene\n");
+        EXPECT_EQ(game.line(), "2classica15x15");
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.c_str()), SDL_FreeSurface);
+        return shot ? yellowRun(shot.get(), px, py) : -1;
+    };
+
+    const int before = shotRun("before.png", x, y);
+    click(x, y, 2);
+    game.send("frames 5\nshown C7x9\n");
+    EXPECT_EQ(game.line(), "true") << "the first click of the double click did not select the cell";
+    const int zoomed = shotRun("zoomed.png", x, y);
+    EXPECT_EQ(before, 0) << "a cell was selected before any click";
+    EXPECT_GE(zoomed, 44) << "after a double click the cell is " << zoomed << " px wide";
+    std::printf("450x800, 15x15: the cell %.1f px, after a double click %d px on the screen\n", cell.w * v.scale, zoomed);
+
+    // A single click, half a second later, on a neighbour at its zoomed place selects that neighbour.
+    zoom.zoomAt(zoom.doubleTapZoom(), cx, cy);
+    const auto& nere = layout.behaviour<board::Game>().caselleNere;
+    const std::string next = std::find(nere.begin(), nere.end(), "8x9") == nere.end() ? "8x9" : "7x10";
+    const engine::Rect& n = layout.object("B" + next).rect;
+    float nx = 0, ny = 0;
+    zoom.pixelOf(n.x + n.w / 2, n.y + n.h / 2, nx, ny);
+    usleep(500000);
+    click(static_cast<int>(nx), static_cast<int>(ny), 1);
+    game.send("frames 5\nshown C" + next + "\n");
+    EXPECT_EQ(game.line(), "true") << "the click at the zoomed place of " << next << " did not select it";
+    EXPECT_GE(shotRun("next.png", static_cast<int>(nx), static_cast<int>(ny)), 44);
+
+    // Another double click, and the whole grid is back.
+    usleep(500000);
+    click(static_cast<int>(nx), static_cast<int>(ny), 2);
+    const common::PixelRect whole = v.toPixels(n);
+    const int back = shotRun("back.png", (whole.x0 + whole.x1) / 2, (whole.y0 + whole.y1) / 2);
+    EXPECT_GT(back, 0);
+    EXPECT_LT(back, 32) << "a second double click did not zoom back";
+    EXPECT_EQ(game.finish(), 0) << readFile(dir.file("stderr.txt"));
 }
