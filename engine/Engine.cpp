@@ -194,6 +194,7 @@ bool keyReaches(const Scene& scene, const Object& button) {
     const float cx = button.rect.x + button.rect.w / 2, cy = button.rect.y + button.rect.h / 2;
     const auto& objects = scene.objects();
     auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == &button; });
+    if (it == objects.end()) return false;  // a button of another scene reaches nothing here
     for (++it; it != objects.end(); ++it) {
         const Object& o = **it;
         if (o.image && o.image->blocksTaps && o.rect.contains(cx, cy) && o.shown()) return false;

@@ -2,6 +2,8 @@
 
 #include "engine/Utf8.hpp"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -47,7 +49,31 @@ engine::Object* InputRouter::catcherAt(const engine::Scene& scene, const Viewpor
 
 engine::Object* InputRouter::tappableAt(const engine::Scene& scene, const Viewport& v, float px, float py) const {
     engine::Object* o = catcherAt(scene, v, px, py);
-    return (o && o->button && o->button->tappable) ? o : nullptr;
+    if (o) return (o->button && o->button->tappable) ? o : nullptr;
+    // A finger on the thin line between two buttons (the grid's cells) means the nearer one: nothing
+    // lies there to catch it, so take the closest tappable button a few pixels away.
+    const float x = v.sceneX(px), y = v.sceneY(py);
+    float zx = x, zy = y;
+    const bool zoomedHere = zoom_.zoomed() && zoom_.onArea(px, py);
+    if (zoomedHere) zoom_.sceneOf(px, py, zx, zy);
+    const ZoomLens lens = zoom_.lens();
+    const float reach = kLineReachPixels / std::max(v.scale, 0.01f);
+    engine::Object* nearest = nullptr;
+    float best = reach;
+    for (const auto& object : scene.objects()) {
+        engine::Object& b = *object;
+        if (!b.button || !b.button->tappable || !b.shown()) continue;
+        const bool lensed = zoomedHere && lens.holds(b);
+        const float bx = lensed ? zx : x, by = lensed ? zy : y;
+        const float dx = std::max({b.rect.x - bx, 0.0f, bx - (b.rect.x + b.rect.w)});
+        const float dy = std::max({b.rect.y - by, 0.0f, by - (b.rect.y + b.rect.h)});
+        const float d = std::max(dx, dy);
+        if (d <= best) {
+            best = d;
+            nearest = &b;
+        }
+    }
+    return nearest;
 }
 
 bool InputRouter::gestureDown(const engine::Scene& scene, const Viewport& v, float px, float py, std::int64_t id,

@@ -20,6 +20,8 @@ engine::Object* textFieldAt(const engine::Scene& scene, float x, float y);
 
 class InputRouter {
 public:
+    static constexpr float kLineReachPixels = 4;
+
     using Sink = std::function<void(engine::InputEvent)>;
     explicit InputRouter(Sink sink) : sink_(std::move(sink)) {}
 
@@ -60,7 +62,8 @@ public:
     // The topmost shown catcher of taps under an output pixel, seen through the zoom: the zoom area's
     // objects at the scene point the zoom shows there, the others at the plain one.
     engine::Object* catcherAt(const engine::Scene& scene, const Viewport& v, float px, float py) const;
-    // The tappable button under an output pixel, as catcherAt finds it.
+    // The tappable button under an output pixel, as catcherAt finds it; on a bare gap between
+    // buttons, the nearest one within kLineReachPixels.
     engine::Object* tappableAt(const engine::Scene& scene, const Viewport& v, float px, float py) const;
 
 private:

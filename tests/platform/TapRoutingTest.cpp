@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -369,3 +370,37 @@ TEST(PhysicalKeysUnderPanels, DoNothing) {
 }
 
 }  // namespace
+
+// The lines between the cells are a pixel or two wide: a finger on one means the cell beside it,
+// never the arrow keys that have no place on screen, and the arrows still answer their keys.
+TEST(TapRoutingOnTheBoard, AFingerOnTheLineBetweenCellsTakesTheNearerCell) {
+    testing_support::TestGame game{false, INCROCI_FIXTURE_PUZZLES};
+    game.store().setText("modalita", "classica");
+    game.store().setText("dimensioneGriglia", "15x15");
+    game.start("2classica15x15");
+    std::vector<InputEvent> events;
+    sdl::InputRouter router([&](InputEvent e) { events.push_back(std::move(e)); });
+    const common::Viewport window = common::Viewport::fit(720, 1280);
+    const std::vector<std::string> nere = game.behaviour<board::Game>().caselleNere;
+    auto white = [&](const std::string& pos) { return std::find(nere.begin(), nere.end(), pos) == nere.end(); };
+    int lines = 0;
+    for (int row = 1; row < 15; ++row)
+        for (int col = 1; col <= 15; ++col) {
+            const std::string above = std::to_string(col) + "x" + std::to_string(row);
+            const std::string below = std::to_string(col) + "x" + std::to_string(row + 1);
+            if (!white(above) || !white(below)) continue;
+            const Rect& a = game.object("B" + above).rect;
+            const Rect& b = game.object("B" + below).rect;
+            const float x = a.x + a.w / 2, y = (a.y + a.h + b.y) / 2;  // the middle of the line between them
+            events.clear();
+            router.pointerDown(game.scene(), window, window.pixelX(x), window.pixelY(y));
+            router.pointerUp(game.scene(), window, window.pixelX(x), window.pixelY(y));
+            ASSERT_EQ(events.size(), 1u) << "between " << above << " and " << below;
+            EXPECT_TRUE(events[0].object == "B" + above || events[0].object == "B" + below)
+                << "between " << above << " and " << below << " the tap reached " << events[0].object;
+            ++lines;
+        }
+    EXPECT_GT(lines, 100);
+    const Object* down = sdl::keyToTap(game.scene(), SDLK_DOWN);
+    EXPECT_EQ(down ? down->name : "", "frecciaGiu");
+}
