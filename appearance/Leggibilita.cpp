@@ -2,16 +2,17 @@
 
 #include "appearance/GestioneColoreSfondo.hpp"
 #include "appearance/Impostazioni.hpp"
+#include "core/Palette.hpp"
 #include "engine/Scene.hpp"
 
 namespace appearance {
 
 namespace {
-const engine::Colour kWhite{1, 1, 1, 1};
+using core::palette::kWhite;
 const engine::Colour kBlack{0, 0, 0, 1};
-const engine::Colour kRed{1, 0, 0, 1};
+using core::palette::kRed;
 // The word being written: in high contrast darker than the yellow cell and lighter than the red.
-const engine::Colour kWordTint{0.80f, 0.89f, 1.0f, 1.0f};
+using core::palette::kWordTint;
 const engine::Colour kWordTintStrong{0.45f, 0.65f, 0.95f, 1.0f};
 constexpr float kThickLine = 2;  // scene units taken off each side of a cell: a thicker line shows
 

@@ -6,6 +6,7 @@
 #include "board/StarTable.hpp"
 #include "core/Keys.hpp"
 #include "core/LineBreaks.hpp"
+#include "core/Palette.hpp"
 #include "core/PuzzleWipe.hpp"
 #include "core/SavedCount.hpp"
 #include "engine/Scene.hpp"
@@ -18,15 +19,14 @@ namespace board {
 namespace {
 
 const engine::Colour kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-const engine::Colour kRed{1.0f, 0.0f, 0.0f, 1.0f};
-// The cells of the word being written, lighter than the yellow pair so the pair still stands out.
-const engine::Colour kWordTint{0.80f, 0.89f, 1.0f, 1.0f};
+using core::palette::kRed;
+using core::palette::kWordTint;
 const engine::Colour kPencil{0.52f, 0.54f, 0.58f, 1.0f};
-const engine::Colour kInk{0.1f, 0.1f, 0.12f, 1.0f};
+using core::palette::kInk;
 const engine::Colour kListCurrent{1.0f, 0.96f, 0.70f, 1.0f};
 const engine::Colour kListRow{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Colour kListFilled{0.60f, 0.62f, 0.66f, 1.0f};
-const engine::Colour kAccent{0.13f, 0.42f, 0.78f, 1.0f};    // "accento"
+using core::palette::kAccent;
 const engine::Colour kAccentSoft{0.89f, 0.93f, 0.98f, 1.0f};   // "accentoTenue"
 const engine::Colour kOnAccentText{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Colour kAccentText{0.13f, 0.42f, 0.78f, 1.0f};

@@ -1,5 +1,6 @@
 #include "economy/HouseAdvertView.hpp"
 
+#include "core/Palette.hpp"
 #include "economy/Adverts.hpp"
 #include "economy/HouseAdvertCopy.hpp"
 
@@ -12,9 +13,9 @@ namespace economy {
 namespace {
 
 const engine::Colour kGround{0.09f, 0.27f, 0.52f, 1};
-const engine::Colour kAccent{0.13f, 0.42f, 0.78f, 1};
-const engine::Colour kWhite{1, 1, 1, 1};
-const engine::Colour kInk{0.1f, 0.1f, 0.12f, 1};
+using core::palette::kAccent;
+using core::palette::kWhite;
+using core::palette::kInk;
 const engine::Colour kGridLine{0.15f, 0.15f, 0.18f, 1};
 const engine::Colour kSelection{1.0f, 0.92f, 0.016f, 1};
 const engine::Colour kPale{0.89f, 0.93f, 0.98f, 1};
