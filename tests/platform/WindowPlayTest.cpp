@@ -455,6 +455,18 @@ TEST(WindowPlayTest, TheBoardPausesItselfWhenTheWindowGoesOutOfSight) {
 
 bool near(Rgb c, Rgb want) { return std::abs(c.r - want.r) < 12 && std::abs(c.g - want.g) < 12 && std::abs(c.b - want.b) < 12; }
 
+// The house adverts' service is ready after about a second of real time, and frames the window does
+// not draw go fast: send `step` (ending in a query of AdsButton) until the video button is tappable.
+std::string waitForTheVideoButton(Child& game, const std::string& step) {
+    std::string tappable;
+    for (int i = 0; i < 250 && tappable != "true"; ++i) {
+        game.send(step);
+        tappable = game.line();
+        if (tappable != "true") usleep(20000);
+    }
+    return tappable;
+}
+
 // The house adverts in the real window: the video button turns tappable once the service has
 // started, a tap covers the scene with the video, its countdown runs out and pays 2 stars; a real
 // click on "Salta" ends the next video unpaid; the banner lies at the bottom centre.
@@ -464,14 +476,7 @@ TEST(WindowPlayTest, AHouseVideoWatchedToTheEndPaysTwoStarsAndSaltaEndsOneUnpaid
     Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--data",
                 INCROCI_SOURCE_DIR "/tests/fixtures/adverts", "--scene", "Vetrina", "--script", "-"},
                dir.file("stderr.txt"));
-    std::string tappable;
-    // The service is ready after about a second of real time; frames the window does not draw go fast.
-    for (int i = 0; i < 250 && tappable != "true"; ++i) {
-        game.send("frames 5\ntappable AdsButton\n");
-        tappable = game.line();
-        if (tappable != "true") usleep(20000);
-    }
-    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    ASSERT_EQ(waitForTheVideoButton(game, "frames 5\ntappable AdsButton\n"), "true") << readFile(dir.file("stderr.txt"));
     const std::string video = dir.file("video.png"), banner = dir.file("banner.png");
     game.send("frames 40\nshot " + banner + "\nget int stelle\n");
     EXPECT_EQ(game.line(), "30");
@@ -520,13 +525,7 @@ TEST(WindowPlayTest, AHouseVideoLeftBehindByItsScenePaysWhenItEnds) {
     Child game({INCROCI_BINARY_DIR "/incroci", "--store", dir.file("incroci.db"), "--data",
                 INCROCI_SOURCE_DIR "/tests/fixtures/adverts", "--scene", "Vetrina", "--script", "-"},
                dir.file("stderr.txt"));
-    std::string tappable;
-    for (int i = 0; i < 250 && tappable != "true"; ++i) {
-        game.send("frames 5\ntappable AdsButton\n");
-        tappable = game.line();
-        if (tappable != "true") usleep(20000);
-    }
-    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    ASSERT_EQ(waitForTheVideoButton(game, "frames 5\ntappable AdsButton\n"), "true") << readFile(dir.file("stderr.txt"));
     game.send("tap AdsButton\nframes 10\nstart Altrove\nframes 400\nscene\nget int stelle\n");
     EXPECT_EQ(game.line(), "Altrove");
     EXPECT_EQ(game.line(), "32") << "the video ran out after its scene was left";
@@ -543,13 +542,7 @@ TEST(WindowPlayTest, TheMenusVideoButtonPaysTwoStarsOnceTheHouseVideoEnds) {
     ASSERT_EQ(game.line(), "30") << readFile(dir.file("stderr.txt"));
     // The menu looks at the service when it starts: come back to it until a video is ready (in the
     // game the opening scene's three seconds are time enough).
-    std::string tappable;
-    for (int i = 0; i < 250 && tappable != "true"; ++i) {
-        game.send("start Menu\nframes 5\ntappable AdsButton\n");
-        tappable = game.line();
-        if (tappable != "true") usleep(20000);
-    }
-    ASSERT_EQ(tappable, "true") << readFile(dir.file("stderr.txt"));
+    ASSERT_EQ(waitForTheVideoButton(game, "start Menu\nframes 5\ntappable AdsButton\n"), "true") << readFile(dir.file("stderr.txt"));
     game.send("tap AdsButton\nframes 150\nget int stelle\nframes 180\nget int stelle\n");
     EXPECT_EQ(game.line(), "30") << "paid before the countdown ran out";
     EXPECT_EQ(game.line(), "32");
