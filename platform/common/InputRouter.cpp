@@ -30,19 +30,35 @@ engine::Object* textFieldAt(const engine::Scene& scene, float x, float y) {
     return nullptr;
 }
 
+namespace {
+
+// An output pixel in scene units, and where it falls on the zoomed grid when it lies there: the
+// objects the zoom draws are hit-tested at that second place.
+struct PointInScene {
+    PointInScene(const ZoomView& zoom, const Viewport& v, float px, float py)
+        : x(v.sceneX(px)), y(v.sceneY(py)), zx(x), zy(y), onZoom(zoom.zoomed() && zoom.onArea(px, py)),
+          lens(zoom.lens()) {
+        if (onZoom) zoom.sceneOf(px, py, zx, zy);
+    }
+    bool zoomed(const engine::Object& o) const { return onZoom && lens.holds(o); }
+    float xFor(const engine::Object& o) const { return zoomed(o) ? zx : x; }
+    float yFor(const engine::Object& o) const { return zoomed(o) ? zy : y; }
+
+    float x, y, zx, zy;
+    bool onZoom;
+    ZoomLens lens;
+};
+
+}  // namespace
+
 engine::Object* InputRouter::catcherAt(const engine::Scene& scene, const Viewport& v, float px, float py) const {
-    const float x = v.sceneX(px), y = v.sceneY(py);
-    if (!zoom_.zoomed() || !zoom_.onArea(px, py)) return engine::catcherAt(scene, x, y);
-    float zx = 0, zy = 0;
-    zoom_.sceneOf(px, py, zx, zy);
-    const ZoomLens lens = zoom_.lens();
+    const PointInScene p(zoom_, v, px, py);
+    if (!p.onZoom) return engine::catcherAt(scene, p.x, p.y);
     const auto& objects = scene.objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         engine::Object& o = **it;
         const bool catches = o.button || (o.image && o.image->blocksTaps);
-        if (!catches || !o.shown()) continue;
-        const bool zoomedHere = lens.holds(o);
-        if (o.rect.contains(zoomedHere ? zx : x, zoomedHere ? zy : y)) return &o;
+        if (catches && o.shown() && o.rect.contains(p.xFor(o), p.yFor(o))) return &o;
     }
     return nullptr;
 }
@@ -52,24 +68,17 @@ engine::Object* InputRouter::tappableAt(const engine::Scene& scene, const Viewpo
     if (o) return (o->button && o->button->tappable) ? o : nullptr;
     // A finger on the thin line between two buttons (the grid's cells) means the nearer one: nothing
     // lies there to catch it, so take the closest tappable button a few pixels away.
-    const float x = v.sceneX(px), y = v.sceneY(py);
-    float zx = x, zy = y;
-    const bool zoomedHere = zoom_.zoomed() && zoom_.onArea(px, py);
-    if (zoomedHere) zoom_.sceneOf(px, py, zx, zy);
-    const ZoomLens lens = zoom_.lens();
-    const float reach = kLineReachPixels / std::max(v.scale, 0.01f);
+    const PointInScene p(zoom_, v, px, py);
     engine::Object* nearest = nullptr;
-    float best = reach;
+    float best = kLineReachPixels / std::max(v.scale, 0.01f);
     for (const auto& object : scene.objects()) {
         engine::Object& b = *object;
         if (!b.button || !b.button->tappable || !b.shown()) continue;
-        const bool lensed = zoomedHere && lens.holds(b);
-        const float bx = lensed ? zx : x, by = lensed ? zy : y;
+        const float bx = p.xFor(b), by = p.yFor(b);
         const float dx = std::max({b.rect.x - bx, 0.0f, bx - (b.rect.x + b.rect.w)});
         const float dy = std::max({b.rect.y - by, 0.0f, by - (b.rect.y + b.rect.h)});
-        const float d = std::max(dx, dy);
-        if (d <= best) {
-            best = d;
+        if (std::max(dx, dy) <= best) {
+            best = std::max(dx, dy);
             nearest = &b;
         }
     }
